@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acquisition/acquisition_state.h"
+#include "acquisition/live_packet.h"
+#include "acquisition/packet_decoder.h"
+#include "acquisition/packet_sink.h"
+#include "acquisition/port_devices.h"
+#include "acquisition/receive_path.h"
+#include "acquisition/setup_window.h"
+#include "acquisition/setup_window_actions.h"
+#include "acquisition/status_window.h"
+#include "app/about_window.h"
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "core/value_registry.h"
+#include "records/load_form.h"
+#include "scaling/chart_scale.h"
+#include "scaling/flow_calibration.h"
+#include "scaling/graph_setup_actions.h"
+#include "scaling/graph_setup_window.h"
+#include "scaling/scale_state.h"
+#include "scaling/serial_form.h"
+#include "scaling/serial_form_actions.h"
+#include "scaling/time_scale.h"
+#include "trend/chart_canvas.h"
+#include "trend/chart_frame.h"
+#include "trend/chart_memory.h"
+#include "trend/live_plotter.h"
+#include "trend/pen_colour_window.h"
+#include "trend/plot_colours.h"
+#include "trend/plot_state.h"
+#include "trend/trend_controls.h"
+
+namespace app {
+
+// The program object: owns every window, every program-wide value and every subsystem, and
+// wires them together. One instance per run; tests and the session runner build one on
+// test doubles.
+class Program : private acquisition::PacketSink {
+ public:
+  explicit Program(Platform platform);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() override;
+
+  // Start-up, in the documented order.
+  void Form_Load();
+  // Shut-down by "&Exit" and by closing the main window; each writes the configuration once.
+  void Exit_Click();
+  void Form_Unload();
+  bool Ended() const { return ended_; }
+  // Told when the program ends (the Qt layer quits its event loop).
+  void OnEnd(std::function<void()> handler) { onEnd_ = std::move(handler); }
+
+  // Run each time the pending events have been handled (the overrun watch).
+  void AfterEvents();
+
+  // Windows and values by name, for views and the session runner.
+  core::Window* FindWindow(const std::string& name) const;
+  std::vector<core::Window*> Windows() const;
+  const core::ValueRegistry& Values() const { return values_; }
+
+  const std::string& StartDir() const { return startDir_; }
+  acquisition::PortDevices& PortDeviceAssignments() { return portDevices_; }
+  // Keeps the port device assignments beside the configuration file.
+  void SavePortDevices();
+
+  // Windows.
+  LeakMainForm mainForm;
+  acquisition::KM4400SetUp setup;
+  acquisition::StatusForm status;
+  scaling::SerialForm serialForm;
+  scaling::GraphSetup graphSetup;
+  trend::PenColour penColour;
+  About about;
+  records::LoadForm loadForm;
+
+  // Program-wide values.
+  acquisition::LivePacket livePacket;
+  acquisition::AcquisitionState acquisitionState;
+  scaling::ScaleState scaleState;
+  trend::ChartFrame chartFrame;
+  trend::ChartMemory chartMemory;
+  trend::PlotState plotState;
+
+ private:
+  // PacketSink: the decoder's hand-over to calibration and plotting.
+  void CalibrateData() override;
+  std::int32_t CalcChartBias() override;
+  void PlotHist(std::int16_t& y) override;
+
+  void WireWindows();
+  void WireMenus();
+  void RegisterValues();
+  void Shutdown();
+  void WriteFlowLabels();
+  void AllocateChartMemory();
+  void ApplyConfiguration(const struct Configuration& config);
+  void LoadPortDevices();
+  void ToggleClearOnRollover();
+
+  Platform platform_;
+  core::ValueRegistry values_;
+  acquisition::PortDevices portDevices_;
+  std::string startDir_;
+  bool ended_ = false;
+  std::function<void()> onEnd_;
+
+  // Subsystems, in the order they are built.
+  scaling::TimeScale timeScale_;
+  scaling::ChartScale chartScale_;
+  scaling::SerialFormActions serialFormActions_;
+  trend::ChartCanvas canvas_;
+  trend::PlotColours plotColours_;
+  scaling::GraphSetupActions graphSetupActions_;
+  scaling::FlowCalibration flowCalibration_;
+  acquisition::PacketDecoder decoder_;
+  std::unique_ptr<acquisition::ReceivePath> receivePath_;
+  std::unique_ptr<trend::TrendControls> trendControls_;
+  std::unique_ptr<trend::LivePlotter> plotter_;
+  acquisition::SetupWindowActions setupActions_;
+};
+
+}  // namespace app
