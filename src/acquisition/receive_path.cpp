@@ -71,18 +71,23 @@ void ReceivePath::MSComm1_OnComm() {
   }
   inEvent_ = true;
   FlagReset reset{inEvent_};
-  HandleChunk(port_.Input());
+  // A read that finds several packets waiting (the program was busy) hands them on one packet
+  // at a time, as one event each would have: a busy moment delays points, never drops them.
+  HandlePackets(port_.Input());
   // Characters that came while a box waited inside this event raised no event of their own,
-  // or one that was held back. Each would have carried about one packet: catch up on them one
-  // packet at a time, so that every packet is decoded, not just the first.
+  // or one that was held back: catch up on them the same way.
   while (deferred_ || loopRanInside_) {
     bool raised = deferred_;
     deferred_ = false;
     loopRanInside_ = false;
     std::string waiting = port_.Input();
     if (waiting.empty() && !raised) break;
-    for (const std::string& chunk : ChunksByPacket(waiting)) HandleChunk(chunk);
+    HandlePackets(waiting);
   }
+}
+
+void ReceivePath::HandlePackets(const std::string& text) {
+  for (const std::string& chunk : ChunksByPacket(text)) HandleChunk(chunk);
 }
 
 void ReceivePath::HandleChunk(const std::string& chunk) {
@@ -160,6 +165,7 @@ void ReceivePath::Lost(const std::string& reason) {
   watching_ = false;
   c_.notice.SetText(PortLabel() + " was lost at " + clock_.LongTime() + ": " + reason +
                     "; plotting has halted");
+  if (onLost_) onLost_(reason);
 }
 
 void ReceivePath::DeviceBack() {

@@ -52,11 +52,16 @@ class ReceivePath {
   void OnChunk(std::function<void(const std::string& chunk, const std::string& joined)> observer) {
     onChunk_ = std::move(observer);
   }
+  // Told when the device is lost while plotting, with the port's reason.
+  void OnLost(std::function<void(const std::string& reason)> observer) {
+    onLost_ = std::move(observer);
+  }
   // A communication event is being handled (a box may be open inside it).
   bool InEvent() const { return inEvent_; }
 
  private:
   void SelectPort(int index);
+  void HandlePackets(const std::string& text);
   void HandleChunk(const std::string& chunk);
   void Lost(const std::string& reason);
   void DeviceBack();
@@ -69,6 +74,7 @@ class ReceivePath {
   const core::Clock& clock_;
   std::function<void()> onPlottingStart_;
   std::function<void(const std::string&, const std::string&)> onChunk_;
+  std::function<void(const std::string&)> onLost_;
   bool watching_ = false;
   bool inEvent_ = false;
   bool deferred_ = false;

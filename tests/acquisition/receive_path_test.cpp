@@ -311,6 +311,28 @@ TEST_F(ReceivePathTest, EventRaisedDuringAnEventIsHandledAfterIt) {
   EXPECT_EQ(sink.plotted.size(), 2u);
 }
 
+// The program was busy (a large window, a slow disk): one read finds a burst of packets. Each
+// is decoded once, in order, as if each had had its event; none is dropped.
+TEST_F(ReceivePathTest, ReadHoldingSeveralPacketsDecodesEveryOneInOrder) {
+  StartAndWarmUp();
+  port.Deliver(PacketWithPart("01"));
+  const std::string before = eventCount.Text();
+  std::string burst;
+  for (int i = 0; i < 5; ++i) {
+    burst += TestPacket().Set(offset::kFlowRate, "06" + std::to_string(10 + i)).Text() + "\r\n";
+  }
+  port.Deliver(burst);
+
+  // The first decodes the packet of the event before, then one burst packet each but the last,
+  // which the next event decodes as usual.
+  std::vector<std::int16_t> expected = {490, 490, 610, 611, 612, 613};
+  EXPECT_EQ(sink.plotted, expected);
+  EXPECT_EQ(eventCount.Text(), core::NumberText(core::NumericValue(before) + 5));
+  port.Deliver(PacketWithPart("02"));
+  expected.push_back(614);
+  EXPECT_EQ(sink.plotted, expected);
+}
+
 TEST(ChunksByPacketTest, EachChunkHoldsOnePacket) {
   struct Case {
     std::string text;
