@@ -46,9 +46,10 @@ class FileSystem {
   virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;
   // The size and modification time of an ordinary file, or nothing when there is none.
   virtual std::optional<FileStat> Stat(const std::string& path) const = 0;
-  // Writes the whole file beside its target, then replaces the target, so a failed write
-  // never leaves a half-written file in place of a good one.
+  // Writes the whole file beside its target, flushes it to the disk, then replaces the target,
+  // so neither a failed write nor a power cut leaves a half-written file in place of a good one.
   virtual FileResult WriteFileReplacing(const std::string& path, const std::string& contents) = 0;
+  virtual FileResult RemoveFile(const std::string& path) = 0;
 
   // The native name of the design's "C:\" and "C:\Leak".
   virtual std::string RootFolder() const = 0;

@@ -46,8 +46,8 @@ std::vector<std::string> SortedNames(const std::string& path, bool wantDirs) {
 
 }  // namespace
 
-LocalFileSystem::LocalFileSystem(std::string workingDir, std::string homeDir)
-    : current_(std::move(workingDir)), home_(std::move(homeDir)) {}
+LocalFileSystem::LocalFileSystem(std::string workingDir, std::string homeDir, FileCalls& calls)
+    : current_(std::move(workingDir)), home_(std::move(homeDir)), calls_(calls) {}
 
 std::string LocalFileSystem::Resolve(const std::string& path) const {
   fs::path p(path);
@@ -137,23 +137,12 @@ std::optional<FileStat> LocalFileSystem::Stat(const std::string& path) const {
 }
 
 FileResult LocalFileSystem::WriteFileReplacing(const std::string& path, const std::string& contents) {
-  std::string target = Resolve(path);
-  std::string temporary = target + ".part";
-  {
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return FromErrorCode(std::error_code(errno, std::generic_category()));
-    bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size();
-    written = std::fflush(out) == 0 && written;
-    int savedErrno = errno;
-    written = std::fclose(out) == 0 && written;
-    if (!written) {
-      std::remove(temporary.c_str());
-      return {FileError::Other, std::string("write failed: ") + std::strerror(savedErrno ? savedErrno : EIO)};
-    }
-  }
+  return FromErrorCode(WriteDurably(calls_, Resolve(path), contents));
+}
+
+FileResult LocalFileSystem::RemoveFile(const std::string& path) {
   std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) std::remove(temporary.c_str());
+  fs::remove(Resolve(path), ec);
   return FromErrorCode(ec);
 }
 

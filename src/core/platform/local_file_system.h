@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/platform/durable_write.h"
 #include "core/platform/file_system.h"
 
 namespace core {
@@ -11,7 +12,8 @@ namespace core {
 // folder stands in for "C:\" and its Leak subfolder for "C:\Leak".
 class LocalFileSystem : public FileSystem {
  public:
-  LocalFileSystem(std::string workingDir, std::string homeDir);
+  // Writes go through `calls`, the machine's own unless a test stands in a disk.
+  LocalFileSystem(std::string workingDir, std::string homeDir, FileCalls& calls = SystemFileCalls());
 
   std::string CurrentDir() const override { return current_; }
   FileResult ChangeDir(const std::string& path) override;
@@ -25,6 +27,7 @@ class LocalFileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string& path) const override;
   std::optional<FileStat> Stat(const std::string& path) const override;
   FileResult WriteFileReplacing(const std::string& path, const std::string& contents) override;
+  FileResult RemoveFile(const std::string& path) override;
   std::string RootFolder() const override { return home_; }
   std::string DefaultLeakFolder() const override;
   char Separator() const override;
@@ -35,6 +38,7 @@ class LocalFileSystem : public FileSystem {
  private:
   std::string current_;
   std::string home_;
+  FileCalls& calls_;
 };
 
 }  // namespace core
