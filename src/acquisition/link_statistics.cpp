@@ -23,6 +23,18 @@ void LinkStatistics::Start() {
   start_ = lastData_ = clock_.SecondsSinceMidnight();
   withoutStx_ = tooShort_ = 0;
   arrivals_.clear();
+  Stopped();
+}
+
+void LinkStatistics::Stopped() {
+  lost_ = standing_ = false;
+  boxes_.conditions.Clear(kConditionKey);
+}
+
+void LinkStatistics::Lost(const std::string& reason) {
+  lost_ = standing_ = true;
+  boxes_.conditions.Raise(kConditionKey, core::Severity::Alarm,
+                          PortLabel() + " was lost: " + reason + "; plotting has halted");
 }
 
 void LinkStatistics::Received(std::string_view chunk, std::string_view joined) {
@@ -30,6 +42,8 @@ void LinkStatistics::Received(std::string_view chunk, std::string_view joined) {
   if (chunk.empty()) return;
   double now = clock_.SecondsSinceMidnight();
   lastData_ = now;
+  // Data flows again: whatever was wrong with the link is over.
+  if (standing_) Stopped();
   arrivals_.push_back({now, std::count(chunk.begin(), chunk.end(), kStx)});
   DropOldArrivals();
   // What the decoder makes of the joined text: the packet from its first STX.
@@ -83,6 +97,24 @@ void LinkStatistics::Refresh() {
                               " without STX, " + std::to_string(tooShort_) +
                               " too short to decode");
   }
+  ShowCondition();
+}
+
+void LinkStatistics::ShowCondition() {
+  // Only a device back at its name or a new start opens the port again: no longer lost, and
+  // from now on silent until data flows.
+  if (port_.PortOpen()) lost_ = false;
+  if (lost_) return;
+  if (port_.PortOpen() && SecondsWithoutData() >= kSilence) {
+    standing_ = true;
+    boxes_.conditions.Raise(kConditionKey, core::Severity::Warning, "No data from " + PortLabel());
+  } else if (standing_) {
+    Stopped();
+  }
+}
+
+std::string LinkStatistics::PortLabel() const {
+  return "Comm Port " + std::to_string(port_.PortNumber()) + " (" + port_.DeviceName() + ")";
 }
 
 }  // namespace acquisition

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/button.h"
+#include "core/condition_list.h"
 #include "core/label.h"
 #include "core/menu_item.h"
 #include "core/text_box.h"
@@ -36,6 +37,8 @@ class LeakMainForm : public core::Window {
   core::TextBox Notice{"Notice", "", true};
   // The serial link while plotting: packets per second and undecodable ones, or silence.
   core::TextBox LinkStatus{"LinkStatus", "", true};
+  // What the operator must know until it is over (tests unsaved, a server away, ...).
+  core::ConditionList Conditions{"Conditions"};
 
   // Menu bar.
   core::MenuItem File{"File", "&File"};

@@ -29,7 +29,8 @@ Program::Program(Platform platform)
       linkStatistics_(
           platform.port, platform.clock,
           {mainForm.LinkStatus, serialForm.PacketsPerSecond, serialForm.PacketsWithoutStx,
-           serialForm.PacketsTooShort, serialForm.SecondsWithoutData}),
+           serialForm.PacketsTooShort, serialForm.SecondsWithoutData,
+           mainForm.Conditions}),
       setupActions_(setup, status,
                     {[this] { WriteFlowLabels(); }, [this] { graphSetupActions_.Rescale_Click(); },
                      serialForm.SetUpMaximumFlow}),
@@ -80,12 +81,14 @@ Program::Program(Platform platform)
   receivePath_->OnChunk([this](const std::string& chunk, const std::string& joined) {
     linkStatistics_.Received(chunk, joined);
   });
+  receivePath_->OnLost([this](const std::string& reason) { linkStatistics_.Lost(reason); });
   trendControls_ = std::make_unique<trend::TrendControls>(
       plotState, graphSetup, penColour, platform.chart, platform.clock,
       trend::TrendControlsLinks{mainForm.Trend_Screen_Item, mainForm.Text3, mainForm.Text2,
                                 [this] {
                                   if (platform_.port.PortOpen()) platform_.port.SetPortOpen(false);
                                   receivePath_->ShowStopped();
+                                  linkStatistics_.Stopped();
                                 }});
   plotter_ = std::make_unique<trend::LivePlotter>(
       livePacket, setup, graphSetup, serialForm, scaleState, plotState, chartMemory, chartFrame,
@@ -97,6 +100,7 @@ Program::Program(Platform platform)
                               [this] { trendControls_->Command2_Click(); },
                               [this] { trendControls_->Reset_Command_Click(); },
                               [this] { receivePath_->Stop_Command_Click(); }});
+  mainForm.Conditions.UseClock([this] { return platform_.clock.LongTime(); });
   WireWindows();
   WireMenus();
   RegisterValues();
@@ -121,6 +125,7 @@ void Program::RefreshLinkStatistics() {
   if (ended_ || receivePath_->InEvent()) return;
   linkStatistics_.Refresh();
   historyActions_.Poll();
+  historyConditions_.Tick();
 }
 
 void Program::AllocateChartMemory() {

@@ -16,6 +16,7 @@
 #include "acquisition/setup_window_actions.h"
 #include "acquisition/status_window.h"
 #include "app/about_window.h"
+#include "app/history_conditions.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "core/value_registry.h"
@@ -173,6 +174,7 @@ class Program : private acquisition::PacketSink {
   reports::PrintPreview printPreview_;
   history::TestHistory history_;
   history::TestHistoryActions historyActions_;
+  HistoryConditions historyConditions_{mainForm.Conditions, history_, startDir_};
 };
 
 }  // namespace app

@@ -6,11 +6,16 @@ namespace app {
 void Program::WireWindows() {
   saver_.OnSaved([this](const std::string& path, const std::string& contents) {
     std::string problem = historyActions_.Recorded(path, contents);
+    historyConditions_.Recorded(problem);
     if (!problem.empty()) {
       mainForm.Notice.SetText(path + " is saved; the test history could not take it: " + problem + ".");
     }
   });
-  mainForm.Stop_Command.OnClick([this] { receivePath_->Stop_Command_Click(); });
+  mainForm.Stop_Command.OnClick([this] {
+    receivePath_->Stop_Command_Click();
+    // Stopped, or a start that could not open the port: a lost link is no longer awaited.
+    if (!platform_.port.PortOpen()) linkStatistics_.Stopped();
+  });
   mainForm.Command2.OnClick([this] { trendControls_->Command2_Click(); });
   mainForm.Command4.OnClick([this] { trendControls_->Command4_Click(); });
   mainForm.Reset_Command.OnClick([this] { trendControls_->Reset_Command_Click(); });

@@ -30,4 +30,10 @@ std::string PlantStatus::NoticeText() const {
   return {};
 }
 
+std::string PlantStatus::ConditionText() const {
+  bool stuck = state == PlantState::Unreachable || state == PlantState::Refused ||
+               (state == PlantState::Idle && queued > 0 && !lastError.empty());
+  return stuck ? NoticeText() : std::string();
+}
+
 }  // namespace history

@@ -24,6 +24,9 @@ struct PlantStatus {
 
   // The notice line's text; empty when the plant database is off.
   std::string NoticeText() const;
+  // What stands in the list of conditions while tests cannot reach the plant database (the
+  // server away or refusing, files that cannot be read); empty while sending goes as it should.
+  std::string ConditionText() const;
 };
 
 }  // namespace history

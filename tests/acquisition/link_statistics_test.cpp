@@ -34,7 +34,9 @@ class LinkStatisticsTest : public ::testing::Test {
   core::TextBox withoutStx{"PacketsWithoutStx"};
   core::TextBox tooShort{"PacketsTooShort"};
   core::TextBox silentFor{"SecondsWithoutData"};
-  LinkStatistics stats{port, clock, {statusLine, perSecond, withoutStx, tooShort, silentFor}};
+  core::ConditionList conditions{"Conditions"};
+  LinkStatistics stats{port, clock,
+                       {statusLine, perSecond, withoutStx, tooShort, silentFor, conditions}};
 };
 
 TEST_F(LinkStatisticsTest, PacketRateOverTheLastTwoSecondsOnBothDisplays) {

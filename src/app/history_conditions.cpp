@@ -1,0 +1,60 @@
+#include "app/history_conditions.h"
+
+#include "history/plant_settings.h"
+
+namespace app {
+namespace {
+
+std::string Tests(int n) { return std::to_string(n) + (n == 1 ? " saved test" : " saved tests"); }
+
+}  // namespace
+
+void HistoryConditions::Recorded(const std::string& problem) {
+  if (problem.empty()) {
+    missed_ = 0;
+    list_.Clear(kIndexKey);
+    return;
+  }
+  ++missed_;
+  list_.Raise(kIndexKey, core::Severity::Warning,
+              "The test history could not take " + Tests(missed_) + ": " + problem + ".", {},
+              history_.DataFolder());
+}
+
+void HistoryConditions::Tick() {
+  ShowPlant();
+  if (ticks_++ % kTicksPerFileCheck == 0) CheckPlantFile();
+}
+
+void HistoryConditions::ShowPlant() {
+  history::PlantSender* plant = history_.Plant();
+  std::string text = plant ? plant->Status().ConditionText() : std::string();
+  if (text.empty()) {
+    list_.Clear(kPlantKey);
+  } else {
+    list_.Raise(kPlantKey, core::Severity::Warning, text);
+  }
+}
+
+// Read again and again, so that the condition goes once the file is mended.
+void HistoryConditions::CheckPlantFile() {
+  if (startDir_.empty()) return;  // before start-up
+  history::PlantSettingsRead read = history::ReadPlantSettingsFile(startDir_);
+  std::string text;
+  for (const std::string& message : read.messages)
+    text += (text.empty() ? "" : " ") + message + ".";
+  if (!text.empty()) {
+    fileWasWrong_ = true;
+  } else if (fileWasWrong_ && read.on && history_.Plant() == nullptr) {
+    // The file is read at start-up only: mended now, it is used from the next start.
+    text = std::string(history::kPlantSettingsFileName) +
+           " can be used now; the plant database starts when the program is started again.";
+  }
+  if (text.empty()) {
+    list_.Clear(kPlantFileKey);
+  } else {
+    list_.Raise(kPlantFileKey, core::Severity::Warning, text, {}, startDir_);
+  }
+}
+
+}  // namespace app
