@@ -13,101 +13,122 @@ constexpr std::chrono::milliseconds kLongestRetry{30000};
 
 PlantSender::PlantSender(std::string indexDatabasePath, PlantSettings settings)
     : indexPath_(std::move(indexDatabasePath)), settings_(std::move(settings)) {
-  status_.user = settings_.user;
+  shared_->status.user = settings_.user;
 }
 
 PlantSender::~PlantSender() { Stop(); }
 
 void PlantSender::Start() {
-  std::lock_guard lock(mutex_);
-  if (worker_.joinable() || stopping_) return;
-  worker_ = std::thread([this] { Work(); });
+  std::lock_guard lock(shared_->mutex);
+  if (worker_.joinable() || shared_->stopping) return;
+  worker_ = std::thread(&PlantSender::Work, shared_, indexPath_, settings_);
 }
 
 void PlantSender::Wake() {
-  std::lock_guard lock(mutex_);
-  woken_ = true;
-  signal_.notify_all();
+  std::lock_guard lock(shared_->mutex);
+  shared_->woken = true;
+  shared_->signal.notify_all();
 }
 
-void PlantSender::Stop() {
+void PlantSender::Stop(std::optional<std::chrono::milliseconds> limit) {
+  bool finished = true;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    signal_.notify_all();
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->signal.notify_all();
+    if (worker_.joinable()) {
+      auto done = [this] { return shared_->finished; };
+      if (limit) {
+        finished = shared_->signal.wait_for(lock, *limit, done);
+      } else {
+        shared_->signal.wait(lock, done);
+      }
+    }
   }
-  if (worker_.joinable()) worker_.join();
+  if (!worker_.joinable()) return;
+  if (finished) {
+    worker_.join();
+  } else {
+    worker_.detach();
+  }
 }
 
 PlantStatus PlantSender::Status() const {
-  std::lock_guard lock(mutex_);
-  return status_;
+  std::lock_guard lock(shared_->mutex);
+  return shared_->status;
 }
 
 void PlantSender::RequestPlantRows() {
-  std::lock_guard lock(mutex_);
-  rowsRequested_ = true;
-  signal_.notify_all();
+  std::lock_guard lock(shared_->mutex);
+  shared_->rowsRequested = true;
+  shared_->signal.notify_all();
 }
 
 std::optional<PlantRowsAnswer> PlantSender::TakePlantRows() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(rows_, std::nullopt);
+  std::lock_guard lock(shared_->mutex);
+  return std::exchange(shared_->rows, std::nullopt);
 }
 
-void PlantSender::Publish(PlantState state, int queued, int sent, const std::string& error) {
-  std::lock_guard lock(mutex_);
-  std::string before = status_.NoticeText();
-  status_.state = state;
-  status_.queued = queued;
-  status_.sent = sent;
-  status_.lastError = error;
-  if (status_.NoticeText() != before) ++status_.revision;
+void PlantSender::Publish(Shared& shared, PlantState state, int queued, int sent,
+                          const std::string& error) {
+  std::lock_guard lock(shared.mutex);
+  std::string before = shared.status.NoticeText();
+  shared.status.state = state;
+  shared.status.queued = queued;
+  shared.status.sent = sent;
+  shared.status.lastError = error;
+  if (shared.status.NoticeText() != before) ++shared.status.revision;
 }
 
-bool PlantSender::Pause(std::optional<std::chrono::milliseconds> timeout) {
-  std::unique_lock lock(mutex_);
-  auto due = [this] { return stopping_ || woken_ || rowsRequested_; };
+bool PlantSender::Pause(Shared& shared, std::optional<std::chrono::milliseconds> timeout) {
+  std::unique_lock lock(shared.mutex);
+  auto due = [&shared] { return shared.stopping || shared.woken || shared.rowsRequested; };
   if (timeout)
-    signal_.wait_for(lock, *timeout, due);
+    shared.signal.wait_for(lock, *timeout, due);
   else
-    signal_.wait(lock, due);
-  return !stopping_;
+    shared.signal.wait(lock, due);
+  return !shared.stopping;
 }
 
-void PlantSender::Work() {
+void PlantSender::Work(std::shared_ptr<Shared> shared, std::string indexPath,
+                       PlantSettings settings) {
   int sentBefore = 0;
   PlantSendHooks hooks;
   hooks.progress = [&](int sentSoFar, int queued) {
-    Publish(PlantState::Sending, queued, sentBefore + sentSoFar, {});
+    Publish(*shared, PlantState::Sending, queued, sentBefore + sentSoFar, {});
   };
-  hooks.stopRequested = [this] {
-    std::lock_guard lock(mutex_);
-    return stopping_;
+  hooks.stopRequested = [&shared] {
+    std::lock_guard lock(shared->mutex);
+    return shared->stopping;
   };
-  PlantSendPass pass(indexPath_, settings_, hooks);
-  std::chrono::milliseconds retry = kFirstRetry;
-  for (;;) {
-    bool fetchRows = false;
-    {
-      std::lock_guard lock(mutex_);
-      woken_ = false;
-      fetchRows = std::exchange(rowsRequested_, false);
+  {
+    PlantSendPass pass(indexPath, settings, hooks);
+    std::chrono::milliseconds retry = kFirstRetry;
+    for (;;) {
+      bool fetchRows = false;
+      {
+        std::lock_guard lock(shared->mutex);
+        shared->woken = false;
+        fetchRows = std::exchange(shared->rowsRequested, false);
+      }
+      if (fetchRows) {
+        PlantRowsAnswer answer = pass.FetchPlantRows();
+        std::lock_guard lock(shared->mutex);
+        shared->rows = std::move(answer);
+      }
+      PlantPassResult result = pass.Run();
+      sentBefore += result.sent;
+      Publish(*shared, result.state, result.queued, sentBefore, result.error);
+      bool settled = result.state == PlantState::Idle && result.queued == 0;
+      if (settled) retry = kFirstRetry;
+      std::optional<std::chrono::milliseconds> wait;
+      if (!settled) wait = std::exchange(retry, std::min(retry * 2, kLongestRetry));
+      if (!Pause(*shared, wait)) break;
     }
-    if (fetchRows) {
-      PlantRowsAnswer answer = pass.FetchPlantRows();
-      std::lock_guard lock(mutex_);
-      rows_ = std::move(answer);
-    }
-    PlantPassResult result = pass.Run();
-    sentBefore += result.sent;
-    Publish(result.state, result.queued, sentBefore, result.error);
-    bool settled = result.state == PlantState::Idle && result.queued == 0;
-    if (settled) retry = kFirstRetry;
-    std::optional<std::chrono::milliseconds> wait;
-    if (!settled) wait = std::exchange(retry, std::min(retry * 2, kLongestRetry));
-    if (!Pause(wait)) return;
-  }
+  }  // the pass closes its connections here, on its own thread
+  std::lock_guard lock(shared->mutex);
+  shared->finished = true;
+  shared->signal.notify_all();
 }
 
 }  // namespace history

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,7 +19,11 @@ namespace history {
 // index and server connections (PlantSendPass), made and used only there.
 //
 // The user-interface thread never waits on the server: every call here only takes a short
-// lock (Stop() also waits for the worker, bounded by the connect, TCP and statement timeouts).
+// lock, and Stop() waits for the worker at most as long as it is told. A server that accepts a
+// connection and then says nothing (a stopped server process, a dead backend behind a pooler)
+// is bounded by no timeout of its own: such a worker is left behind with the state it shares,
+// and what it was sending stays queued in the index for the next run (an outbox entry goes
+// only after the server's COMMIT).
 // Nothing the worker does calls back into the user-interface thread: the program polls
 // Status() and TakePlantRows() on its twice-a-second tick, which already skips while a
 // communication event is unfinished, so sending can never re-enter a communication event.
@@ -34,8 +39,9 @@ class PlantSender {
   void Start();
   // A test was indexed: send soon.
   void Wake();
-  // Ends the worker and joins it; safe to call more than once.
-  void Stop();
+  // Ends the worker, waiting for it at most `limit` (none: as long as it takes); a worker that
+  // has not ended by then is left to end by itself. Safe to call more than once.
+  void Stop(std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
   PlantStatus Status() const;
   // Asks for the plant-wide rows; the answer comes later through TakePlantRows().
@@ -44,20 +50,28 @@ class PlantSender {
   std::optional<PlantRowsAnswer> TakePlantRows();
 
  private:
-  void Work();
+  // What the worker and the user-interface thread share; it lives as long as either holds it,
+  // so a worker left behind at the end never touches a sender that is gone.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool stopping = false;
+    bool woken = false;
+    bool rowsRequested = false;
+    bool finished = false;
+    PlantStatus status;
+    std::optional<PlantRowsAnswer> rows;
+  };
+
+  static void Work(std::shared_ptr<Shared> shared, std::string indexPath, PlantSettings settings);
   // Waits until woken, stopped or `timeout` passed (none: no timeout); false when stopping.
-  bool Pause(std::optional<std::chrono::milliseconds> timeout);
-  void Publish(PlantState state, int queued, int sent, const std::string& error);
+  static bool Pause(Shared& shared, std::optional<std::chrono::milliseconds> timeout);
+  static void Publish(Shared& shared, PlantState state, int queued, int sent,
+                      const std::string& error);
 
   std::string indexPath_;
   PlantSettings settings_;
-  mutable std::mutex mutex_;
-  std::condition_variable signal_;
-  bool stopping_ = false;
-  bool woken_ = false;
-  bool rowsRequested_ = false;
-  PlantStatus status_;
-  std::optional<PlantRowsAnswer> rows_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::thread worker_;
 };
 

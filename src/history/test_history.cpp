@@ -59,8 +59,8 @@ void TestHistory::WakePlant() {
   if (plant_) plant_->Wake();
 }
 
-void TestHistory::StopPlant() {
-  if (plant_) plant_->Stop();
+void TestHistory::StopPlant(std::optional<std::chrono::milliseconds> limit) {
+  if (plant_) plant_->Stop(limit);
 }
 
 std::string TestHistory::Recorded(const std::string& path, const std::string& contents,

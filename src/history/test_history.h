@@ -43,8 +43,9 @@ class TestHistory {
   const std::string& Station() const { return station_; }
   // Something new is queued for the plant database.
   void WakePlant();
-  // Ends the sending (the program ends); what is queued waits in the index for the next run.
-  void StopPlant();
+  // Ends the sending (the program ends), waiting for a send under way at most `limit`; what is
+  // queued waits in the index for the next run.
+  void StopPlant(std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
   // A test data file has just been written: its row (also given back in `row`) goes in at
   // once, and its folder becomes one the history knows. Returns empty text, or why the index
