@@ -35,7 +35,7 @@ Program::Program(Platform platform)
                     {[this] { WriteFlowLabels(); }, [this] { graphSetupActions_.Rescale_Click(); },
                      serialForm.SetUpMaximumFlow}),
       saver_(setup, graphSetup, chartMemory, plotState, platform.clock, platform.dialogs,
-             platform.files, {*mainForm.Trend_Screen_Item[2], mainForm.Notice, startDir_}),
+             platform.files, {*mainForm.Trend_Screen_Item[2], mainForm.Notice, startDir_, mainForm.Conditions}),
       csvExporter_(selectedFiles, saver_, platform.dialogs, platform.files, mainForm.Notice),
       loadFormActions_(loadForm, selectedFiles, platform.files, platform.dialogs),
       grapher_(selectedFiles, setup, graphSetup, livePacket, scaleState, chartFrame, plotState,
@@ -126,6 +126,7 @@ void Program::RefreshLinkStatistics() {
   linkStatistics_.Refresh();
   historyActions_.Poll();
   historyConditions_.Tick();
+  saver_.Unsaved().Tick(platform_.clock.SecondsSinceMidnight());
 }
 
 void Program::AllocateChartMemory() {

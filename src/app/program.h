@@ -61,6 +61,7 @@ namespace app {
 // test doubles.
 class Program : private acquisition::PacketSink {
  public:
+  static constexpr const char* kSettingsCondition = "settings";
   explicit Program(Platform platform);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -71,6 +72,8 @@ class Program : private acquisition::PacketSink {
   // Shut-down by "&Exit" and by closing the main window; each writes the configuration once.
   void Exit_Click();
   void Form_Unload();
+  // Shut-down asked for by the system (a logout, `kill`): it opens no box and always ends.
+  void Terminate();
   bool Ended() const { return ended_; }
   // Told when the program ends (the Qt layer quits its event loop).
   void OnEnd(std::function<void()> handler) { onEnd_ = std::move(handler); }
@@ -133,7 +136,10 @@ class Program : private acquisition::PacketSink {
   void WireWindows();
   void WireMenus();
   void RegisterValues();
-  void Shutdown();
+  void Shutdown(bool bySignal);
+  bool PlaceWaitingTests();
+  void WriteWaitingTestsSomewhere();
+  void CheckSettingsWritable();
   void WriteFlowLabels();
   void AllocateChartMemory();
   void ApplyConfiguration(const struct Configuration& config);

@@ -49,7 +49,31 @@ void Program::Form_Load() {
   core::Guarded([&] { canvas_.SetChartScale(); });
   // Beside the port devices, never in the configuration file, whose format stays as it is.
   historyActions_.StartPlant(startDir_);
+  core::Guarded([&] { CheckSettingsWritable(); });
+  core::Guarded([&] { saver_.Unsaved().ShowConditions(); });
   mainForm.Show();
+}
+
+// A settings file that cannot be written is found now, while there is time to mend it, not at
+// the end of the day when the settings are lost.
+void Program::CheckSettingsWritable() {
+  std::string path = startDir_ + platform_.files.Separator() + Configuration::kFileName;
+  std::string probe = path + ".part";
+  core::FileResult result;
+  if (platform_.files.DirExists(path)) {
+    result = {core::FileError::Other, "a folder has that name"};
+  } else {
+    result = platform_.files.WriteFileReplacing(probe, "");
+    platform_.files.RemoveFile(probe);
+  }
+  if (result) {
+    mainForm.Conditions.Clear(kSettingsCondition);
+    return;
+  }
+  mainForm.Conditions.Raise(kSettingsCondition, core::Severity::Warning,
+                            "The settings cannot be saved to " + path + ": " + result.message +
+                                ". Changes made in this run will be lost at its end.",
+                            {}, startDir_);
 }
 
 // Each value goes into the window that owns it; a value the box cannot take is passed over.

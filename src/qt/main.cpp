@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
 
   core::LocalFileSystem files(QDir::currentPath().toStdString(), QDir::homePath().toStdString());
   qtui::QtProgram program(files);
-  qtui::TerminationSignals termination([&program] { program.Program().Form_Unload(); });
+  qtui::TerminationSignals termination([&program] { program.Program().Terminate(); });
   if (!program.Start()) return 0;
   if (startPlotting) {
     QTimer::singleShot(0, &application,

@@ -21,6 +21,11 @@ std::string NameSafe(const std::string& text) {
     if (c == '/' || c == '\\') c = '_';
   }
   if (!out.empty() && out.front() == '.') out.front() = '_';
+  if (out.size() > kLongestNameSeries) {
+    std::size_t cut = kLongestNameSeries;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;  // UTF-8
+    out.resize(cut);
+  }
   return out;
 }
 

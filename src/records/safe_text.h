@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace records {
@@ -9,8 +10,11 @@ namespace records {
 
 // The text with every double quote and control character replaced by "_".
 std::string FieldSafe(const std::string& text);
+// A file name holds 255 bytes: the month and day, the series, "." and the extension number.
+constexpr std::size_t kLongestNameSeries = 200;
+
 // The test series as it goes into the name and the file: also "/", "\" and a leading "."
-// replaced by "_".
+// replaced by "_", and cut to kLongestNameSeries bytes.
 std::string NameSafe(const std::string& text);
 
 }  // namespace records

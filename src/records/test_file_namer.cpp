@@ -1,5 +1,6 @@
 #include "records/test_file_namer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/numbers.h"
@@ -37,11 +38,41 @@ std::string TestFileNamer::Base(const std::string& testSeries) const {
   return monthDay + testSeries;
 }
 
-// The counter's next number, past every number whose file exists.
+// The counter's next number, above every number the name has, past every file that exists.
 std::string TestFileNamer::NextFreeNumber(const std::string& base) {
-  double number = core::NumericValue(fileExtensionNumber_) + 1;
+  double number = std::max(core::NumericValue(fileExtensionNumber_), HighestTaken(base)) + 1;
   while (Exists(base + "." + core::NumberText(number))) ++number;
   return core::NumberText(number);
+}
+
+double TestFileNamer::HighestTaken(const std::string& base) {
+  std::string key = files_.CurrentDir() + '\n' + base;
+  auto known = highestTaken_.find(key);
+  if (known != highestTaken_.end()) return known->second;
+  std::vector<std::string> names = files_.ListFiles(files_.CurrentDir());
+  if (heldElsewhere_) {
+    std::vector<std::string> held = heldElsewhere_();
+    names.insert(names.end(), held.begin(), held.end());
+  }
+  double highest = 0;
+  const std::string prefix = base + ".";
+  for (const std::string& name : names) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string extension = name.substr(prefix.size());
+    if (extension.find_first_not_of("0123456789") != std::string::npos) continue;
+    highest = std::max(highest, core::NumericValue(extension));
+  }
+  highestTaken_[key] = highest;
+  return highest;
+}
+
+void TestFileNamer::NameUsed(const std::string& name) {
+  std::size_t point = name.rfind('.');
+  if (point == std::string::npos) return;
+  std::string extension = name.substr(point + 1);
+  if (extension.empty() || extension.find_first_not_of("0123456789") != std::string::npos) return;
+  double& highest = highestTaken_[files_.CurrentDir() + '\n' + name.substr(0, point)];
+  highest = std::max(highest, core::NumericValue(extension));
 }
 
 void TestFileNamer::GiveBackNumber() {

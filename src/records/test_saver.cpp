@@ -32,13 +32,6 @@ std::vector<DataLine> DataLines(const trend::ChartMemory& memory, std::int16_t c
   return lines;
 }
 
-// "1208A1.3" with its extension raised by one: "1208A1.4".
-std::string NextExtension(const std::string& name) {
-  std::size_t point = name.rfind('.');
-  return name.substr(0, point) + "." +
-         core::NumberText(core::NumericValue(name.substr(point + 1)) + 1);
-}
-
 }  // namespace
 
 TestSaver::TestSaver(const acquisition::KM4400SetUp& setup, const scaling::GraphSetup& graphSetup,
@@ -53,13 +46,21 @@ TestSaver::TestSaver(const acquisition::KM4400SetUp& setup, const scaling::Graph
       dialogs_(dialogs),
       files_(files),
       links_(links),
-      namer_(links.automatic, clock, dialogs, files) {}
+      namer_(links.automatic, clock, dialogs, files),
+      unsaved_(files, links.startDir, links.conditions) {
+  namer_.HeldElsewhere([this] { return unsaved_.HeldNames(); });
+  unsaved_.OnWritten([this](const std::string& path, const std::string& contents) {
+    if (saved_) saved_(path, contents);
+  });
+}
 
 void TestSaver::Save_Click() { Save(false); }
 
 void TestSaver::SaveFinishedTest() { Save(true); }
 
 void TestSaver::Save(bool finishedTest) {
+  // Tests that waited for a folder go first, so that files are written in the order of the tests.
+  if (finishedTest) unsaved_.Retry();
   std::string testSeries = TestSeries(finishedTest);
   std::string name = namer_.MakeTestFileName(testSeries);
   if (name.empty()) return;
@@ -75,11 +76,18 @@ void TestSaver::Save(bool finishedTest) {
                           " The recorded test is kept; choose another leak folder and save again.");
       return;
     }
-    if (!SaveUnsaved(name, contents, why)) {
+    std::string where;
+    UnsavedTests::Kept kept = unsaved_.Keep({name, contents}, why, where);
+    if (kept == UnsavedTests::Kept::Nowhere) {
+      links_.notice.SetText(where + " The test stays in the chart memory.");
       namer_.GiveBackNumber();
       return;
     }
+    links_.notice.SetText(kept == UnsavedTests::Kept::InUnsavedFolder
+                              ? why + " It was saved to " + where + " instead."
+                              : where + " The test waits in memory until a folder takes it.");
   }
+  namer_.NameUsed(name);
   memory_.Empty();
   if (written && saved_) saved_(path, contents);
 }
@@ -88,12 +96,17 @@ void TestSaver::Save(bool finishedTest) {
 std::string TestSaver::TestSeries(bool finishedTest) {
   const std::string& typed = setup_.TestSeries.Text();
   std::string safe = NameSafe(typed);
-  if (safe != typed) {
-    Tell(finishedTest, "The test series \"" + FieldSafe(typed) +
-                           "\" holds characters a file name cannot hold; the test is saved with "
-                           "the series \"" +
-                           safe + "\".");
+  if (safe == typed) {
+    links_.conditions.Clear(kSeriesCondition);
+    return safe;
   }
+  const char* why = typed.size() > kLongestNameSeries ? "is longer than a file name can hold"
+                                                      : "holds characters a file name cannot hold";
+  std::string text = "The test series \"" + FieldSafe(typed) + "\" " + why +
+                     "; the test is saved with the series \"" + safe + "\".";
+  // It stays in sight for as long as tests are saved under another series than the one typed.
+  links_.conditions.Raise(kSeriesCondition, core::Severity::Warning, text);
+  Tell(finishedTest, text);
   return safe;
 }
 
@@ -116,26 +129,6 @@ SavedTest TestSaver::Collect(const std::string& testSeries) const {
   test.testSeries = testSeries;
   test.data = DataLines(memory_, memory_.ChartCount, plot_.TempCompOffset);
   return test;
-}
-
-// The finished test in unsaved/ beside the configuration file, under a name not yet used there.
-bool TestSaver::SaveUnsaved(const std::string& name, const std::string& contents,
-                            const std::string& why) {
-  std::string folder = links_.startDir + files_.Separator() + kUnsavedFolder;
-  core::FileResult result;
-  if (!files_.DirExists(folder)) result = files_.MakeDir(folder);
-  std::string target = name;
-  while (result && files_.FileExists(folder + files_.Separator() + target))
-    target = NextExtension(target);
-  std::string path = folder + files_.Separator() + target;
-  if (result) result = files_.WriteFileReplacing(path, contents);
-  if (!result) {
-    links_.notice.SetText(why + " Nor could it be saved to " + folder + ": " + result.message +
-                          ". The test stays in the chart memory.");
-    return false;
-  }
-  links_.notice.SetText(why + " It was saved to " + path + " instead.");
-  return true;
 }
 
 // A message box from the menu; the notice line inside the packet handling.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "acquisition/setup_window.h"
+#include "core/condition_list.h"
 #include "core/menu_item.h"
 #include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
@@ -11,6 +12,7 @@
 #include "core/text_box.h"
 #include "records/test_file_namer.h"
 #include "records/test_file_writer.h"
+#include "records/unsaved_tests.h"
 #include "scaling/graph_setup_window.h"
 #include "trend/chart_memory.h"
 #include "trend/plot_state.h"
@@ -22,6 +24,7 @@ struct TestSaverLinks {
   const core::MenuItem& automatic;  // Trend_Screen_Item(2)
   core::TextBox& notice;            // LeakMainForm.Notice
   const std::string& startDir;      // beside the configuration file lies unsaved/
+  core::ConditionList& conditions;  // tests waiting stand there until they are written
 };
 
 // Saving the chart memory as a test data file in the leak folder: from "&Save Test Data"
@@ -29,10 +32,12 @@ struct TestSaverLinks {
 // file is written whole under a temporary name and then put in place, and the chart memory
 // is emptied only then. A save that cannot be written loses nothing: from the menu it says
 // why and keeps the memory; at the end of a test, where no box may appear, the test goes to
-// unsaved/ beside the configuration file and the notice line says so.
+// unsaved/ beside the configuration file, or waits in memory until a folder takes it, and the
+// notice line and the condition list say so.
 class TestSaver {
  public:
-  static constexpr const char* kUnsavedFolder = "unsaved";
+  static constexpr const char* kUnsavedFolder = UnsavedTests::kFolder;
+  static constexpr const char* kSeriesCondition = "series";
 
   TestSaver(const acquisition::KM4400SetUp& setup, const scaling::GraphSetup& graphSetup,
             trend::ChartMemory& memory, const trend::PlotState& plot, const core::Clock& clock,
@@ -49,6 +54,7 @@ class TestSaver {
   }
 
   const TestFileNamer& Namer() const { return namer_; }
+  UnsavedTests& Unsaved() { return unsaved_; }
   // The chart memory and the boxes as a save would write them now.
   SavedTest CurrentTest() const;
 
@@ -56,7 +62,6 @@ class TestSaver {
   void Save(bool finishedTest);
   std::string TestSeries(bool finishedTest);
   SavedTest Collect(const std::string& testSeries) const;
-  bool SaveUnsaved(const std::string& name, const std::string& contents, const std::string& why);
   void Tell(bool finishedTest, const std::string& text);
 
   const acquisition::KM4400SetUp& setup_;
@@ -68,6 +73,7 @@ class TestSaver {
   core::FileSystem& files_;
   TestSaverLinks links_;
   TestFileNamer namer_;
+  UnsavedTests unsaved_;
   std::function<void(const std::string&, const std::string&)> saved_;
 };
 

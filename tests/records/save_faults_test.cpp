@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "records/safe_text.h"
 #include "records/test_file_reader.h"
 #include "records_rig.h"
 
@@ -50,7 +51,7 @@ class FileSizeLimit {
 
 class SaveFaults : public testing::Test {
  protected:
-  SaveFaults() : rig(testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+  SaveFaults() : rig({.start = true}) {}
   ~SaveFaults() override { ::umount(rig.Leak().c_str()); }
 
   // No file, whole or partial, reached the leak folder.
@@ -104,34 +105,49 @@ TEST_F(SaveFaults, AMissingLeakFolder) {
   EXPECT_FALSE(fs::exists(rig.Leak()));
 }
 
-TEST_F(SaveFaults, ARefusedName) {
+// No file name holds 300 characters: the series is cut to what a name holds, and the operator
+// is told, so the test is saved instead of waiting for a name that can never be made.
+TEST_F(SaveFaults, ASeriesTooLongForANameIsCutAndSaid) {
   rig.program->setup.TestSeries.SetText(std::string(300, 'A'));
-  ExpectManualSaveKeepsTheMemory();
-  rig.FinishTest();  // refused in unsaved/ too
-  EXPECT_EQ(FilesIn(rig.Unsaved()), std::vector<std::string>{});
-  EXPECT_NE(rig.program->mainForm.Notice.Text().find("stays in the chart memory"),
+  const std::string cut = "1208" + std::string(records::kLongestNameSeries, 'A');
+  rig.Store({{0, 612, "R"}});
+  rig.SetTrendMode(1);
+  rig.SaveAnswering("1");
+  rig.SetTrendMode(2);
+  ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
+  EXPECT_NE(rig.dialogs.Messages()[0].find("is longer than a file name can hold"),
             std::string::npos);
-  EXPECT_GT(rig.program->chartMemory.ChartCount, 0);
-  EXPECT_FALSE(rig.program->Ended());
+  rig.FinishTest();
+  EXPECT_EQ(FilesIn(rig.Leak()), (std::vector<std::string>{cut + ".1", cut + ".2"}));
+  const core::Condition* series = rig.program->mainForm.Conditions.Find("series");
+  ASSERT_NE(series, nullptr);
+  EXPECT_NE(series->text.find("is longer than a file name can hold"), std::string::npos);
+  rig.program->setup.TestSeries.SetText("A1");
+  rig.FinishTest();
+  EXPECT_FALSE(rig.program->mainForm.Conditions.Has("series"));
 }
 
-TEST_F(SaveFaults, AFullDiskKeepsTheMemoryAndLeavesNoPartialFile) {
+// A full disk: the finished test waits in memory, whole, so that the next test can use the
+// chart memory, and it is written under its own name as soon as there is room.
+TEST_F(SaveFaults, AFullDiskKeepsTheTestAndLeavesNoPartialFile) {
   {
     FileSizeLimit limit(100);
     ExpectManualSaveKeepsTheMemory();
+    rig.program->chartMemory.Empty();
     rig.FinishTest();
   }
   EXPECT_EQ(FilesIn(rig.Unsaved()), std::vector<std::string>{});
-  EXPECT_NE(rig.program->mainForm.Notice.Text().find("stays in the chart memory"),
-            std::string::npos);
-  std::int16_t kept = rig.program->chartMemory.ChartCount;
-  EXPECT_GT(kept, 0);
+  ExpectNothingInLeakFolder();
+  EXPECT_NE(rig.program->mainForm.Notice.Text().find("waits in memory"), std::string::npos)
+      << rig.program->mainForm.Notice.Text();
+  EXPECT_EQ(rig.program->chartMemory.ChartCount, 0);
 
-  // Room again: the kept test is saved whole, under the number the failed saves gave back.
-  rig.program->mainForm.Save.Click();
+  rig.program->RefreshLinkStatistics();  // the program's tick tries again
   EXPECT_EQ(FilesIn(rig.Leak()), std::vector<std::string>{"1208A1.1"});
-  EXPECT_EQ(records::ReadTestFile(ReadWhole(rig.Leak() / "1208A1.1")).data.size(),
-            static_cast<std::size_t>(kept) + 1);
+  std::vector<records::DataLine> data =
+      records::ReadTestFile(ReadWhole(rig.Leak() / "1208A1.1")).data;
+  EXPECT_EQ(data.at(data.size() - 2).status, "R");
+  EXPECT_EQ(data.back().status, "");
   EXPECT_FALSE(rig.program->Ended());
 }
 

@@ -12,7 +12,7 @@ std::string Fixture(const std::string& name) {
 
 class Saving : public testing::Test {
  protected:
-  Saving() : rig(testing::UnitTest::GetInstance()->current_test_info()->name()) {
+  Saving() : rig({.start = true}) {
     rig.SetTrendMode(1);  // the operator's save asks for the extension
   }
 
@@ -105,8 +105,10 @@ TEST_F(Saving, TheCounterProposesTheNextNumberAndACancelGivesItBack) {
     const char* proposed;
     const char* counterAfter;
   };
+  // A number typed by hand counts as taken: later proposals go above it, so the highest
+  // number of a name stays its latest test.
   const Step steps[] = {
-      {"", "1", ""}, {"1", "1", "1"}, {"07", "2", "2"}, {"", "3", "2"}, {"3", "3", "3"}};
+      {"", "1", ""}, {"1", "1", "1"}, {"07", "2", "2"}, {"", "8", "7"}, {"8", "8", "8"}};
   for (const Step& step : steps) {
     rig.SaveAnswering(step.answer);
     ASSERT_FALSE(rig.dialogs.Prompts().empty());
@@ -114,7 +116,7 @@ TEST_F(Saving, TheCounterProposesTheNextNumberAndACancelGivesItBack) {
         << "answer " << step.answer;
     EXPECT_EQ(rig.program->Values().Get("FileExtensionNumber"), step.counterAfter);
   }
-  EXPECT_EQ(FilesIn(rig.Leak()), (std::vector<std::string>{"1208A1.07", "1208A1.1", "1208A1.3"}));
+  EXPECT_EQ(FilesIn(rig.Leak()), (std::vector<std::string>{"1208A1.07", "1208A1.1", "1208A1.8"}));
 }
 
 TEST_F(Saving, DateAndSeriesMakeTheName) {
