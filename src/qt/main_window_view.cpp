@@ -15,7 +15,10 @@
 
 #include "qt/badge_picture.h"
 #include "qt/chart_view.h"
+#include "qt/condition_list_view.h"
 #include "qt/control_bindings.h"
+#include "qt/elided_label.h"
+#include "qt/elided_line_edit.h"
 #include "qt/form_parts.h"
 #include "qt/main_window_geometry.h"
 #include "qt/menu_bindings.h"
@@ -97,6 +100,18 @@ QHBoxLayout* ControlRow(app::LeakMainForm& m, QWidget& frame) {
   return row;
 }
 
+// Shows a box's whole text in a widget that elides it in the middle.
+template <typename Elided>
+Elided* ElidedText(core::TextBox& box, QWidget& parent) {
+  auto* widget = new Elided(&parent);
+  widget->setObjectName(QString::fromStdString(box.Name()));
+  Mirror(box, *widget, [&box, widget] {
+    if (widget->isHidden() == box.Visible()) widget->setVisible(box.Visible());
+    widget->SetWholeText(DisplayText(box.Text()));
+  });
+  return widget;
+}
+
 QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   QGroupBox* frame = MakeFrame(QString(), client);
   frame->setObjectName("Frame2");
@@ -104,7 +119,7 @@ QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setVerticalSpacing(3);
   grid->addLayout(ControlRow(m, *frame), 0, 0);
-  QLineEdit* notice = MakeLineEdit(m.Notice, *frame);
+  auto* notice = ElidedText<ElidedLineEdit>(m.Notice, *frame);
   notice->setFrame(false);
   // What the program says: selectable and copyable with the mouse, never a Tab stop.
   notice->setFocusPolicy(Qt::ClickFocus);
@@ -112,12 +127,14 @@ QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   // The link's health beside it, right-aligned; empty, it takes no room from the notice.
   auto* noticeRow = new QHBoxLayout;
   noticeRow->addWidget(notice, 1);
-  QLabel* link = MakeCaption(m.LinkStatus, *frame);
+  auto* link = ElidedText<ElidedLabel>(m.LinkStatus, *frame);
   link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   noticeRow->addWidget(link);
   grid->addLayout(noticeRow, 1, 0);
   grid->addWidget(new BadgePicture(*frame), 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(MakeLineEdit(m.PlotFooter, *frame), 2, 0, 1, 2);
+  // What stands until it is over, under the news.
+  grid->addWidget(new ConditionListView(m.Conditions, *frame), 2, 0, 1, 2);
+  grid->addWidget(MakeLineEdit(m.PlotFooter, *frame), 3, 0, 1, 2);
   return frame;
 }
 
@@ -130,6 +147,8 @@ QMainWindow* BuildMainWindowView(app::LeakMainForm& model, RasterSurface& chart)
   ChartParts parts{client, new ChartView(chart, *client), AxisLabels(model, *client),
                    TimeAxisLabels(model, *client), ControlFrame(model, *client)};
   for (auto& axis : model.Axis) Mirror(*axis, *client, [parts] { Arrange(parts); });
+  // The frame grows with the conditions in sight, and the window with it.
+  Mirror(model.Conditions, *client, [parts] { Arrange(parts); });
   window->setCentralWidget(client);
   window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   return window;
