@@ -1,25 +1,15 @@
 // The whole per-packet path of the live chart: a communication event on the port, the decoder,
 // the flow calibration, PlotHist and the segments drawn into the chart's raster image.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/program.h"
-#include "core/platform/local_file_system.h"
-#include "doubles/fake_clock.h"
-#include "doubles/recording_printer.h"
-#include "doubles/recording_surface.h"
-#include "doubles/scripted_dialogs.h"
-#include "doubles/scripted_serial_port.h"
+#include "app/configuration.h"
 #include "qt/raster_surface.h"
 #include "sim/packet.h"
+#include "support/program_rig.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 // 9600 baud, 8N1: 960 characters a second, one packet frame every 69 characters.
 constexpr double kLinePacketsPerSecond = 9600.0 / 10.0 / sim::kFrameLength;
@@ -40,39 +30,25 @@ std::string ReadPhaseFrame(int flowCount) {
 class PlottingProgram {
  public:
   PlottingProgram()
-      : root_(fs::temp_directory_path() / ("km-pipeline-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(root_ / "start");
-    fs::create_directories(root_ / "home" / "Leak");
-    std::ofstream(root_ / "start" / "testconfig.txt", std::ios::binary)
-        << "1,10,8,1,1\r\n14,0,8,9,10,11,12,13\r\n";
-    files_ = std::make_unique<core::LocalFileSystem>((root_ / "start").string(),
-                                                     (root_ / "home").string());
-    program_ =
-        std::make_unique<app::Program>(app::Platform{port_, chart_, clock_, dialogs_, *files_, picture_, printer_});
-    program_->Form_Load();
-    program_->mainForm.Trend_Screen_Item[0]->Click();
-    program_->mainForm.Stop_Command.Click();
+      : rig_({.chart = &chart_,
+              .startFiles = {{app::Configuration::kFileName,
+                              "1,10,8,1,1\r\n14,0,8,9,10,11,12,13\r\n"}},
+              .start = true}) {
+    rig_.SetTrendMode(0);
+    rig_.program->mainForm.Stop_Command.Click();
   }
-  ~PlottingProgram() { fs::remove_all(root_); }
 
   void Receive(const std::string& frame) {
-    port_.Deliver(frame);
-    program_->AfterEvents();
+    rig_.port.Deliver(frame);
+    rig_.program->AfterEvents();
   }
 
-  const app::Program& Program() const { return *program_; }
-  bool PortOpen() const { return port_.PortOpen(); }
+  const app::Program& Program() const { return *rig_.program; }
+  bool PortOpen() const { return rig_.port.PortOpen(); }
 
  private:
-  fs::path root_;
-  doubles::ScriptedSerialPort port_;
   qtui::RasterSurface chart_;
-  doubles::RecordingSurface picture_{777, 465};
-  doubles::RecordingPrinter printer_;
-  doubles::FakeClock clock_;
-  doubles::ScriptedDialogs dialogs_;
-  std::unique_ptr<core::LocalFileSystem> files_;
-  std::unique_ptr<app::Program> program_;
+  support::ProgramRig rig_;
 };
 
 void BM_PacketToChart(benchmark::State& state) {

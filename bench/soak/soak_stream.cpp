@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "records/test_saver.h"
+#include "app/configuration.h"
 #include "sim/packet.h"
 #include "sim/sim_options.h"
 
@@ -25,9 +25,10 @@ sim::CycleSettings ShortTests() {
 
 }  // namespace
 
-SoakStream::SoakStream() : cycle_(ShortTests(), sim::kLinePacketSeconds, 1) {
-  app::Program& program = world_.program;
-  program.Form_Load();
+SoakStream::SoakStream()
+    : world_({.startFiles = {{app::Configuration::kFileName, ""}}, .start = true}),
+      cycle_(ShortTests(), sim::kLinePacketSeconds, 1) {
+  app::Program& program = *world_.program;
   program.mainForm.Trend_Screen_Item[2]->Click();
   if (!program.mainForm.Trend_Screen_Item[2]->Checked())
     throw std::logic_error("the automatic retriggering mode did not take");
@@ -41,7 +42,7 @@ void SoakStream::SendNext() {
   if (world_.clock.SecondsSinceMidnight() >= kDaySeconds)
     world_.clock.SetSeconds(world_.clock.SecondsSinceMidnight() - kDaySeconds);
   world_.port.Deliver(sim::FormatPacket(fields) + sim::kTerminator);
-  world_.program.AfterEvents();
+  world_.program->AfterEvents();
   // The recording chart's log is the double's memory, not the program's.
   world_.chart.ClearCalls();
 
@@ -50,12 +51,8 @@ void SoakStream::SendNext() {
   lastStatus_ = fields.testStatus;
 }
 
-std::string SoakStream::LeakFolder() const {
-  return (world_.folder.Path() / "home" / "Leak").string();
-}
+std::string SoakStream::LeakFolder() const { return world_.Leak().string(); }
 
-std::string SoakStream::UnsavedFolder() const {
-  return world_.StartFile(records::TestSaver::kUnsavedFolder);
-}
+std::string SoakStream::UnsavedFolder() const { return world_.Unsaved().string(); }
 
 }  // namespace soak

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "fuzz/harness/program_world.h"
 #include "sim/test_cycle.h"
+#include "support/program_rig.h"
 
 namespace soak {
 
@@ -26,7 +26,7 @@ class SoakStream {
   bool PortOpen() const { return world_.port.PortOpen(); }
 
  private:
-  fuzz::ProgramWorld world_{""};
+  support::ProgramRig world_;
   sim::TestCycle cycle_;
   char lastStatus_ = ' ';
   bool endSent_ = false;

@@ -1,17 +1,18 @@
 #include <string>
 
+#include "app/configuration.h"
 #include "fuzz/harness/inputs.h"
-#include "fuzz/harness/program_world.h"
+#include "support/program_rig.h"
 
 namespace fuzz {
 namespace {
 
 // Starts a program on the configuration text, ends it, and returns what it wrote.
 std::string StartAndExit(const std::string& configuration) {
-  ProgramWorld world(configuration);
-  world.program.Form_Load();
-  world.program.Exit_Click();
-  auto written = world.files.ReadFile(world.StartFile(app::Configuration::kFileName));
+  support::ProgramRig world(
+      {.startFiles = {{app::Configuration::kFileName, configuration}}, .start = true});
+  world.program->Exit_Click();
+  auto written = world.files->ReadFile(world.StartFile(app::Configuration::kFileName));
   if (!written) throw Finding("shut-down wrote no configuration file");
   return *written;
 }

@@ -1,16 +1,16 @@
 #include <cstddef>
 #include <string>
 
+#include "app/configuration.h"
 #include "fuzz/harness/inputs.h"
-#include "fuzz/harness/program_world.h"
+#include "support/program_rig.h"
 
 namespace fuzz {
 
 void PacketStream(std::string_view input) {
   if (input.empty()) return;
-  ProgramWorld world("");
-  app::Program& program = world.program;
-  program.Form_Load();
+  support::ProgramRig world({.startFiles = {{app::Configuration::kFileName, ""}}, .start = true});
+  app::Program& program = *world.program;
   unsigned char options = static_cast<unsigned char>(input.front());
   input.remove_prefix(1);
   if (int mode = options & 3)

@@ -1,8 +1,9 @@
 #include <string>
 
 #include "acquisition/port_devices.h"
+#include "app/configuration.h"
 #include "fuzz/harness/inputs.h"
-#include "fuzz/harness/program_world.h"
+#include "support/program_rig.h"
 
 namespace fuzz {
 
@@ -13,10 +14,11 @@ void PortDevicesFile(std::string_view input) {
   if (acquisition::PortDevices::Parse(written).Format() != written) {
     throw Finding("the written port devices do not read back the same");
   }
-  ProgramWorld world("", &text);
-  world.program.Form_Load();
-  world.program.mainForm.Stop_Command.Click();
-  world.program.Exit_Click();
+  support::ProgramRig world({.startFiles = {{app::Configuration::kFileName, ""},
+                                            {acquisition::PortDevices::kFileName, text}},
+                             .start = true});
+  world.program->mainForm.Stop_Command.Click();
+  world.program->Exit_Click();
 }
 
 }  // namespace fuzz

@@ -2,11 +2,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/configuration.h"
 #include "fuzz/harness/inputs.h"
-#include "fuzz/harness/program_world.h"
 #include "records/csv_export.h"
 #include "records/test_file_reader.h"
 #include "records/test_file_writer.h"
+#include "support/program_rig.h"
 
 namespace fuzz {
 namespace {
@@ -46,10 +47,9 @@ bool SameAsSaved(const records::SavedTest& a, const records::SavedTest& b) {
 
 // "&Graph File" on the input as the one file chosen from the leak folder.
 void Graph(std::string_view input) {
-  ProgramWorld world("");
-  app::Program& program = world.program;
-  program.Form_Load();
-  std::string path = (world.folder.Path() / "home" / "Leak" / "fuzz.1").string();
+  support::ProgramRig world({.startFiles = {{app::Configuration::kFileName, ""}}, .start = true});
+  app::Program& program = *world.program;
+  std::string path = (world.Leak() / "fuzz.1").string();
   std::ofstream(path, std::ios::binary) << input;
   program.loadForm.List1.AddItem("fuzz.1");
   program.selectedFiles[0] = path;

@@ -9,12 +9,12 @@
 #include <QTimer>
 
 #include "doubles/scripted_serial_port.h"
-#include "program_on_doubles.h"
 #include "qt/picture_surface.h"
 #include "qt/program_views.h"
 #include "qt/raster_surface.h"
 #include "qt_test_support.h"
 #include "records/test_file_writer.h"
+#include "support/program_rig.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class GraphingViewTest : public ::testing::Test {
     program().Form_Load();
     program().mainForm.Trend_Screen_Item[1]->Click();
     program().mainForm.Show();
-    std::string path = doubles_.Path("Leak/1208A1.1");
+    std::string path = rig_.Path("Leak/1208A1.1");
     QFile file(QString::fromStdString(path));
     file.open(QIODevice::WriteOnly);
     file.write(QByteArray::fromStdString(FullTest()));
@@ -61,13 +61,13 @@ class GraphingViewTest : public ::testing::Test {
     qt_test::Spin(50);  // the main window is painted once
   }
 
-  app::Program& program() { return doubles_.program; }
+  app::Program& program() { return *rig_.program; }
   void Graph() { views_.MainWindow()->findChild<QAction*>("Graph")->trigger(); }
 
   doubles::ScriptedSerialPort port_;
   qtui::RasterSurface chart_;
   qtui::PictureSurface picture_;
-  qt_test::ProgramOnDoubles doubles_{port_};
+  support::ProgramRig rig_{{.port = &port_}};
   qtui::ProgramViews views_;
 };
 
@@ -92,7 +92,7 @@ TEST_F(GraphingViewTest, ClosingTheMainWindowEndsTheGraphingThenShutsDown) {
   EXPECT_TRUE(program().Ended());
   EXPECT_FALSE(program().plotState.GraphingStoredFile);
   EXPECT_LT(program().chartMemory.ChartX[770], 770);  // the first file was not drawn to its end
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(doubles_.Path("testconfig.txt"))));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(rig_.StartFile("testconfig.txt"))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
@@ -11,11 +12,11 @@
 #include <QPushButton>
 
 #include "doubles/scripted_serial_port.h"
-#include "program_on_doubles.h"
 #include "qt/picture_surface.h"
 #include "qt/program_views.h"
 #include "qt/raster_surface.h"
 #include "qt_test_support.h"
+#include "support/program_rig.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ class LoadFormViewTest : public ::testing::Test {
 
   LoadFormViewTest() : views_(program(), chart_, picture_) {
     for (const char* name : {"Leak/1208A1.1", "Leak/1208A1.2", "Leak/.hidden"}) {
-      QFile file(QString::fromStdString(doubles_.Path(name)));
+      QFile file(QString::fromStdString(rig_.Path(name)));
       file.open(QIODevice::WriteOnly);
     }
-    QDir(QString::fromStdString(doubles_.Path("Leak"))).mkdir("old");
+    QDir(QString::fromStdString(rig_.Path("Leak"))).mkdir("old");
     program().Form_Load();
     program().mainForm.Show();
     views_.MainWindow()->findChild<QAction*>("OpenFile")->trigger();
   }
 
-  app::Program& program() { return doubles_.program; }
+  app::Program& program() { return *rig_.program; }
   QWidget& Window() { return *views_.ViewOf(program().loadForm); }
   template <typename W>
   W& Child(const char* name) {
@@ -70,7 +71,7 @@ class LoadFormViewTest : public ::testing::Test {
   doubles::ScriptedSerialPort port_;
   qtui::RasterSurface chart_;
   qtui::PictureSurface picture_;
-  qt_test::ProgramOnDoubles doubles_{port_};
+  support::ProgramRig rig_{{.port = &port_}};
   qtui::ProgramViews views_;
 };
 
@@ -81,7 +82,7 @@ TEST_F(LoadFormViewTest, OpenShowsTheWindowWithoutBlockingTheMainWindow) {
   EXPECT_EQ(Window().windowTitle(), "Open File For Graphing or Printing");
   EXPECT_EQ(Items(Child<QListWidget>("File1")), (QStringList{"1208A1.1", "1208A1.2"}));
   EXPECT_EQ(Items(Child<QListWidget>("Dir1")), (QStringList{"..", "old"}));
-  EXPECT_EQ(Child<QComboBox>("Drive1").currentText().toStdString(), doubles_.Path(""));
+  EXPECT_EQ(Child<QComboBox>("Drive1").currentText().toStdString(), rig_.Path(""));
   EXPECT_EQ(Child<QListWidget>("File1").toolTip(), "Click File to add to list for printing");
   EXPECT_EQ(Child<QListWidget>("List1").toolTip(), "Double click file to remove");
   EXPECT_EQ(Child<QPushButton>("RefreshFile").toolTip(),
@@ -99,16 +100,16 @@ TEST_F(LoadFormViewTest, ClicksChooseDoubleClicksRemoveAndOkConfirms) {
 
   Child<QPushButton>("OKButton").click();
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_EQ(program().selectedFiles[0], doubles_.Path("Leak/1208A1.2"));
+  EXPECT_EQ(program().selectedFiles[0], rig_.Path("Leak/1208A1.2"));
   EXPECT_EQ(program().selectedFiles[1], "");
 }
 
 TEST_F(LoadFormViewTest, ADoubleClickOnAFolderOpensIt) {
   ClickItem(Child<QListWidget>("Dir1"), "old", true);
-  EXPECT_EQ(program().loadForm.Dir1.Path(), doubles_.Path("Leak/old"));
+  EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak/old"));
   EXPECT_EQ(Items(Child<QListWidget>("File1")), QStringList{});
   ClickItem(Child<QListWidget>("Dir1"), "..", true);
-  EXPECT_EQ(program().loadForm.Dir1.Path(), doubles_.Path("Leak"));
+  EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak"));
 }
 
 }  // namespace

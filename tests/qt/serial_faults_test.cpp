@@ -6,12 +6,12 @@
 #include <regex>
 #include <string>
 
-#include "program_on_doubles.h"
 #include "pty_line.h"
 #include "qt/event_batches.h"
 #include "qt/qt_serial_port.h"
 #include "qt_test_support.h"
 #include "sim/simulator.h"
+#include "support/program_rig.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class SerialFaultsTest : public ::testing::Test {
     program().PortDeviceAssignments().Assign(1, line_.Path());
   }
 
-  app::Program& program() { return doubles_.program; }
+  app::Program& program() { return *rig_.program; }
 
   void CheckStatusWindow() {
     static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
@@ -45,7 +45,7 @@ class SerialFaultsTest : public ::testing::Test {
   qt_test::PtyLine line_;
   qtui::QtSerialPort port_{
       [this](int number) { return program().PortDeviceAssignments().DeviceFor(number); }};
-  qt_test::ProgramOnDoubles doubles_{port_};
+  support::ProgramRig rig_{{.port = &port_}};
   QObject context_;
   std::vector<std::string> bad_;
 };

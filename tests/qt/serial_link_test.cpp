@@ -10,12 +10,12 @@
 #include <ctime>
 #include <filesystem>
 
-#include "program_on_doubles.h"
 #include "pty_line.h"
 #include "qt/event_batches.h"
 #include "qt/qt_serial_port.h"
 #include "qt_test_support.h"
 #include "sim/packet.h"
+#include "support/program_rig.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class SerialLinkTest : public ::testing::Test {
     program().PortDeviceAssignments().Assign(1, line_.Path());
   }
 
-  app::Program& program() { return doubles_.program; }
+  app::Program& program() { return *rig_.program; }
 
   // A packet of a test in its read phase, its flow count telling one packet from another.
   static std::string Packet(int flowRateCount) {
@@ -66,7 +66,7 @@ class SerialLinkTest : public ::testing::Test {
   qt_test::PtyLine line_;
   qtui::QtSerialPort port_{
       [this](int number) { return program().PortDeviceAssignments().DeviceFor(number); }};
-  qt_test::ProgramOnDoubles doubles_{port_};
+  support::ProgramRig rig_{{.port = &port_}};
   QObject context_;
 };
 

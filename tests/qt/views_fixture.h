@@ -6,11 +6,11 @@
 #include <QMainWindow>
 
 #include "doubles/scripted_serial_port.h"
-#include "program_on_doubles.h"
 #include "qt/picture_surface.h"
 #include "qt/program_views.h"
 #include "qt/raster_surface.h"
 #include "qt_test_support.h"
+#include "support/program_rig.h"
 
 namespace qt_test {
 
@@ -21,7 +21,7 @@ class ViewsTest : public ::testing::Test {
 
   ViewsTest() : views_(program(), chart_, picture_) { program().Form_Load(); }
 
-  app::Program& program() { return doubles_.program; }
+  app::Program& program() { return *rig_.program; }
   QMainWindow& Main() { return *views_.MainWindow(); }
 
   // Runs a menu item the way the operator does, through its action in the menu bar.
@@ -43,7 +43,7 @@ class ViewsTest : public ::testing::Test {
   doubles::ScriptedSerialPort port_;
   qtui::RasterSurface chart_;
   qtui::PictureSurface picture_;
-  qt_test::ProgramOnDoubles doubles_{port_};
+  support::ProgramRig rig_{{.port = &port_}};
   qtui::ProgramViews views_;
 };
 

@@ -194,7 +194,7 @@ TEST_F(ViewsTest, PortDevicesDialogAssignsAnyPathAndKeepsIt) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(program().PortDeviceAssignments().DeviceFor(1), "/dev/pts/77");
   EXPECT_FALSE(program().PortDeviceAssignments().IsAssigned(2));
-  QFile kept(QString::fromStdString(doubles_.Path("serialports.txt")));
+  QFile kept(QString::fromStdString(rig_.StartFile("serialports.txt")));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "1=/dev/pts/77\n");
 }
@@ -202,7 +202,7 @@ TEST_F(ViewsTest, PortDevicesDialogAssignsAnyPathAndKeepsIt) {
 TEST_F(ViewsTest, ClosingTheMainWindowShutsTheProgramDownAndWritesTheSettings) {
   Main().close();
   EXPECT_TRUE(program().Ended());
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(doubles_.Path("testconfig.txt"))));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(rig_.StartFile("testconfig.txt"))));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(CsvExport, RowsReadAsTheReportsAxesDo) {
 
 class CsvExporting : public ::testing::Test {
  protected:
-  CsvExporting() : rig(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+  CsvExporting() : rig({.start = true}) {}
   app::Program& program() { return *rig.program; }
   void Export() { program().mainForm.ExportCsv.Click(); }
   ProgramRig rig;

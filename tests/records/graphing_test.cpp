@@ -34,7 +34,7 @@ std::string FileText(const FileShape& shape) {
 
 class Graphing : public testing::Test {
  protected:
-  Graphing() : rig(testing::UnitTest::GetInstance()->current_test_info()->name()), p(*rig.program) {
+  Graphing() : rig({.start = true}), p(*rig.program) {
     p.graphSetup.LeakLimitCheckBox.SetValue(0);  // only the traces are drawn
     // Single test triggering: the automatic mode would restart the chart at the first "F".
     rig.SetTrendMode(1);

@@ -7,9 +7,7 @@ namespace {
 
 class FileSelection : public testing::Test {
  protected:
-  FileSelection()
-      : rig(testing::UnitTest::GetInstance()->current_test_info()->name()),
-        form(rig.program->loadForm) {
+  FileSelection() : rig({.start = true}), form(rig.program->loadForm) {
     for (const char* name : {"1208A1.1", "1208A1.2", ".hidden"}) WriteWhole(rig.Leak() / name, "x");
     fs::create_directories(rig.Leak() / "old");
     WriteWhole(rig.Leak() / "old" / "1107B.1", "x");

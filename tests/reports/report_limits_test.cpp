@@ -35,7 +35,7 @@ long LinesIn(const doubles::RecordingSurface& surface, const std::string& colour
 class ReportLimits : public ::testing::Test {
  protected:
   // Plot colours 8 to 15, none of them the black of the axes.
-  ReportLimits() : rig_(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+  ReportLimits() : rig_({.start = true}) {
     for (int i = 0; i < 8; ++i)
       program().penColour.ColourSelect[static_cast<std::size_t>(i)]->SetText(std::to_string(8 + i));
   }
