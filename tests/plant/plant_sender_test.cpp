@@ -102,5 +102,27 @@ TEST_F(PlantSenderTest, AServerThatHangsTimesOutAndStopStillReturns) {
   EXPECT_EQ(station.Queued(), 1);
 }
 
+// A server that goes silent under an open connection (a stopped server process) answers no
+// timeout of its own: the end of the program waits for it at most the limit it is given, and
+// the test it was sending stays queued for the next run.
+TEST_F(PlantSenderTest, StopWithALimitReturnsWhileTheServerIsSilentMidSend) {
+  StationIndex station;
+  station.SaveTest("1208A1.1", 12, 771);
+  PlantSender sender(station.Path(), Cluster().SettingsFor("LINE1"));
+  sender.Start();
+  ASSERT_EQ(StatusWhen(sender, [](const PlantStatus& s) { return s.sent == 1; }).sent, 1);
+
+  ASSERT_TRUE(Cluster().HoldAll(true));
+  station.SaveTest("1208A1.2", 13, 771);
+  sender.Wake();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the send is under way
+  auto began = std::chrono::steady_clock::now();
+  sender.Stop(std::chrono::milliseconds(2000));
+  auto waited = std::chrono::steady_clock::now() - began;
+  EXPECT_EQ(station.Queued(), 1);
+  ASSERT_TRUE(Cluster().HoldAll(false));
+  EXPECT_LT(waited, std::chrono::seconds(3));
+}
+
 }  // namespace
 }  // namespace plant_test

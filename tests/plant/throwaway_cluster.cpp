@@ -165,6 +165,24 @@ bool ThrowawayCluster::Hold(bool held) {
   return pid > 0 && ::kill(pid, held ? SIGSTOP : SIGCONT) == 0;
 }
 
+bool ThrowawayCluster::HoldAll(bool held) {
+  QFile pidFile(folder_ + QStringLiteral("/data/postmaster.pid"));
+  if (!pidFile.open(QIODevice::ReadOnly)) return false;
+  const QByteArray postmaster = pidFile.readLine().trimmed();
+  bool ok = ::kill(static_cast<pid_t>(postmaster.toLongLong()), held ? SIGSTOP : SIGCONT) == 0;
+  // Its children: the fourth field of /proc/<pid>/stat is the parent's pid.
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1] == postmaster) {
+      ok = ::kill(static_cast<pid_t>(entry.toLongLong()), held ? SIGSTOP : SIGCONT) == 0 && ok;
+    }
+  }
+  return ok;
+}
+
 history::PlantSettings ThrowawayCluster::SettingsFor(const std::string& station) const {
   history::PlantSettings s;
   s.host = "127.0.0.1";

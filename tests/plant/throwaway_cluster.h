@@ -32,6 +32,9 @@ class ThrowawayCluster {
   // Holds the server's main process (SIGSTOP): connections are accepted by the system but
   // never answered, as with a server that hangs. Hold(false) lets it go on.
   bool Hold(bool held);
+  // Holds every process of the server, its connections' own among them: a connection that is
+  // already open goes silent mid-statement, as behind a pooler whose backend died.
+  bool HoldAll(bool held);
 
   history::PlantSettings SettingsFor(const std::string& station) const;
   // Rows of a query run as the cluster's superuser over the socket, each column as text.
