@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -46,6 +48,30 @@ QTreeWidgetItem* RowOf(const core::Condition& c, const QFont& plain) {
   return row;
 }
 
+// Draws the selected row with a frame rather than the selection's fill, which would hide the
+// colours that tell an unacknowledged alarm from a warning.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (!(option.state & QStyle::State_Selected)) return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    QRect r = option.rect.adjusted(1, 1, -1, -1);
+    painter->drawLine(r.topLeft(), r.topRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (index.column() == 0) painter->drawLine(r.topLeft(), r.bottomLeft());
+    if (index.column() == index.model()->columnCount() - 1)
+      painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+  }
+};
+
 // What can be done about a condition: opening its folder, which only the desktop can do, then
 // its own actions.
 std::vector<std::pair<QString, std::function<void()>>> ActionsOf(core::ConditionList& model,
@@ -73,6 +99,7 @@ ConditionListView::ConditionListView(core::ConditionList& model, QWidget& parent
   rows_->setHeaderHidden(true);
   rows_->setRootIsDecorated(false);
   rows_->setUniformRowHeights(true);
+  rows_->setItemDelegate(new RowDelegate(rows_));
   rows_->setSelectionMode(QAbstractItemView::SingleSelection);
   // The subject at the start and the reason at the end both stay in sight.
   rows_->setTextElideMode(Qt::ElideMiddle);
@@ -127,6 +154,10 @@ void ConditionListView::ShowRows() {
   ShowButtons();
   bool any = !items.empty();
   if (isHidden() == any) setVisible(any);
+  // The window arranges itself right after this: the new height must be known now, not after
+  // the layouts' own update between events.
+  layout()->activate();
+  updateGeometry();
 }
 
 void ConditionListView::ShowButtons() {

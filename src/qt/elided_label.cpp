@@ -1,6 +1,8 @@
 #include "qt/elided_label.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace qtui {
 
@@ -19,9 +21,10 @@ void ElidedLabel::SetWholeText(const QString& text) {
 
 QSize ElidedLabel::sizeHint() const {
   QMargins m = contentsMargins();
-  QFontMetrics metrics = fontMetrics();
-  return {metrics.horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin(),
-          metrics.height() + m.top() + m.bottom() + 2 * margin()};
+  // The text's exact width, rounded up: a whole pixel less would elide a text that fits.
+  auto width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(whole_)));
+  return {width + m.left() + m.right() + 2 * margin(),
+          fontMetrics().height() + m.top() + m.bottom() + 2 * margin()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {

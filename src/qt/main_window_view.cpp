@@ -129,6 +129,9 @@ QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   noticeRow->addWidget(notice, 1);
   auto* link = ElidedText<ElidedLabel>(m.LinkStatus, *frame);
   link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Room for the longest statistics it shows; beyond that the notice has the row.
+  link->setMaximumWidth(link->fontMetrics().horizontalAdvance(
+      "999.9 packets/s, 99999 without STX, 99999 too short to decode"));
   noticeRow->addWidget(link);
   grid->addLayout(noticeRow, 1, 0);
   grid->addWidget(new BadgePicture(*frame), 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);

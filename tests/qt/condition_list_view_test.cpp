@@ -53,6 +53,8 @@ TEST_F(ConditionListViewTest, ASilentLinkIsListedAcknowledgedAndGoneWhenDataFlow
   QRect client = Main().centralWidget()->rect();
   EXPECT_TRUE(client.contains(List().geometry().translated(List().parentWidget()->pos())));
   EXPECT_LE(Main().frameGeometry().height(), 768);
+  // The rows stand whole above their buttons.
+  EXPECT_LE(Rows().geometry().bottom(), Button("AcknowledgeCondition").geometry().top());
 
   // Selected as the only one: acknowledged with the button, it stays listed, plain.
   EXPECT_TRUE(row->isSelected());
@@ -83,8 +85,9 @@ TEST_F(ConditionListViewTest, AlarmsComeFirstInRedWithTheirActionsAndTheListScro
   QTreeWidgetItem* alarm = Rows().topLevelItem(0);
   EXPECT_EQ(alarm->text(2), "3 tests waiting in memory");
   EXPECT_EQ(alarm->foreground(2).color().name(), "#b00000");
-  // At most four rows in sight: the window still fits the screen.
+  // At most four rows in sight, whole above their buttons: the window still fits the screen.
   EXPECT_LT(Rows().height(), 5 * Rows().sizeHintForRow(0));
+  EXPECT_LE(Rows().geometry().bottom(), Button("AcknowledgeCondition").geometry().top());
   EXPECT_LE(SettledHeight(), 768);
   EXPECT_LE(Main().frameGeometry().width(), 1024);
 
@@ -122,6 +125,12 @@ TEST_F(ConditionListViewTest, LongTextsLoseTheirMiddleAndShowWholeInTheirToolTip
     EXPECT_EQ(shown.left(10).toStdString(), model.substr(0, 10));
     EXPECT_EQ(shown.right(8).toStdString(), model.substr(model.size() - 8));
     EXPECT_LE(widget->fontMetrics().horizontalAdvance(shown), widget->width());
+  }
+  // A text that fits stands whole, however it grew.
+  for (const char* fits : {"No data from Comm Port 1 for 9 s", "No data from Comm Port 1 for 10 s"}) {
+    program().mainForm.LinkStatus.SetText(fits);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(link->text().toStdString(), fits);
   }
   EXPECT_EQ(Rows().textElideMode(), Qt::ElideMiddle);
   EXPECT_EQ(Rows().topLevelItem(0)->toolTip(2).toStdString(), whole);
