@@ -26,6 +26,8 @@ void Program::Form_Load() {
     penColour.EnsureLoaded();
     ApplyConfiguration(config);
   });
+  // A box of start-up runs the event loop: the program may be ended inside it (a logout).
+  if (ended_) return;
   core::Guarded([&] { WriteFlowLabels(); });
   plotState.GraphingStoredFile = false;
   core::Guarded([&] {
@@ -37,6 +39,7 @@ void Program::Form_Load() {
     records::LeakFolder(platform_.files, platform_.dialogs, loadForm)
         .MakeLeakFolderCurrent(records::LeakFolder::kStartUpTitle);
   });
+  if (ended_) return;
   core::Guarded([&] { loadForm.Dir1.SetText(platform_.files.CurrentDir()); });
   scaleState.TimeMultiplier = 1;
   core::Guarded([&] { chartScale_.CalcChartLimits(); });
@@ -48,6 +51,7 @@ void Program::Form_Load() {
   core::Guarded([&] { platform_.chart.SetVisible(true); });
   core::Guarded([&] { canvas_.SetChartScale(); });
   // Beside the port devices, never in the configuration file, whose format stays as it is.
+  if (ended_) return;
   historyActions_.StartPlant(startDir_);
   core::Guarded([&] { CheckSettingsWritable(); });
   core::Guarded([&] { saver_.Unsaved().ShowConditions(); });
@@ -58,7 +62,7 @@ void Program::Form_Load() {
 // the end of the day when the settings are lost.
 void Program::CheckSettingsWritable() {
   std::string path = startDir_ + platform_.files.Separator() + Configuration::kFileName;
-  std::string probe = path + ".part";
+  std::string probe = path + ".probe";
   core::FileResult result;
   if (platform_.files.DirExists(path)) {
     result = {core::FileError::Other, "a folder has that name"};

@@ -49,6 +49,7 @@ class FileSystem {
   // Writes the whole file beside its target, flushes it to the disk, then replaces the target,
   // so neither a failed write nor a power cut leaves a half-written file in place of a good one.
   virtual FileResult WriteFileReplacing(const std::string& path, const std::string& contents) = 0;
+  // Removes a file; never a folder.
   virtual FileResult RemoveFile(const std::string& path) = 0;
 
   // The native name of the design's "C:\" and "C:\Leak".

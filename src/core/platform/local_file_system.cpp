@@ -142,6 +142,9 @@ FileResult LocalFileSystem::WriteFileReplacing(const std::string& path, const st
 
 FileResult LocalFileSystem::RemoveFile(const std::string& path) {
   std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(Resolve(path), ec))) {
+    return {FileError::Other, "a folder has that name"};  // never a folder, even an empty one
+  }
   fs::remove(Resolve(path), ec);
   return FromErrorCode(ec);
 }
