@@ -6,6 +6,7 @@
 
 #include "core/button.h"
 #include "core/check_box.h"
+#include "core/condition_list.h"
 #include "core/folder_list.h"
 #include "core/list_box.h"
 #include "core/label.h"
@@ -262,13 +263,16 @@ void FileStamped(Session& s, const Args& a) {
   s.Check(contents == expected, Quoted(expected), contents ? Quoted(*contents) : "no file " + a.Text(0));
 }
 
-// The items of a list, or the folders a folder list shows.
+// The items of a list, the folders a folder list shows, or the texts of the standing
+// conditions, the most serious first.
 void Items(Session& s, const Args& a) {
   const ControlRef& ref = a.Control(0);
   core::Control& control = FindControl(s.Program(), ref);
   std::vector<std::string> actual;
   if (auto* folders = dynamic_cast<core::FolderList*>(&control)) {
     actual = folders->Folders();
+  } else if (auto* conditions = dynamic_cast<core::ConditionList*>(&control)) {
+    for (const core::Condition& c : conditions->Items()) actual.push_back(c.text);
   } else {
     actual = As<core::ListBox>(control, ref, "list", "").Items();
   }
