@@ -5,6 +5,29 @@
 #include "core/guard.h"
 
 namespace core {
+namespace {
+
+// Rows given whole, as small tables give them.
+class RowList : public TableBox::RowSource {
+ public:
+  explicit RowList(std::vector<TableBox::Row> rows) : rows_(std::move(rows)) {}
+  int Count() const override { return static_cast<int>(rows_.size()); }
+  std::string Cell(int row, int column) const override {
+    const std::vector<std::string>& cells = rows_[static_cast<std::size_t>(row)].cells;
+    return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : "";
+  }
+  bool Marked(int row) const override { return rows_[static_cast<std::size_t>(row)].marked; }
+
+ private:
+  std::vector<TableBox::Row> rows_;
+};
+
+}  // namespace
+
+TableBox::TableBox(std::string name, std::vector<std::string> headings)
+    : Control(std::move(name)),
+      headings_(std::move(headings)),
+      rows_(std::make_shared<RowList>(std::vector<Row>{})) {}
 
 int TableBox::ColumnOf(const std::string& heading) const {
   auto it = std::find(headings_.begin(), headings_.end(), heading);
@@ -17,8 +40,22 @@ void TableBox::SetHeadings(std::vector<std::string> headings) {
   NotifyObservers();
 }
 
+std::vector<TableBox::Row> TableBox::Rows() const {
+  std::vector<Row> rows(static_cast<std::size_t>(RowCount()));
+  for (int r = 0; r < RowCount(); ++r) {
+    Row& row = rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(headings_.size()); ++c) row.cells.push_back(Cell(r, c));
+    row.marked = Marked(r);
+  }
+  return rows;
+}
+
 void TableBox::SetRows(std::vector<Row> rows) {
-  rows_ = std::move(rows);
+  SetRowSource(std::make_shared<RowList>(std::move(rows)));
+}
+
+void TableBox::SetRowSource(std::shared_ptr<const RowSource> rows) {
+  rows_ = rows ? std::move(rows) : std::make_shared<RowList>(std::vector<Row>{});
   selection_.clear();
   NotifyObservers();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace core {
 // the owner sorts and filters, the table only holds what is shown. Several rows may be
 // selected; a row may be marked (drawn so that it stands out). The operator's click on a
 // heading asks the owner to sort; a double-click on a row runs the double-click action.
+//
+// The rows come from a source that answers a cell at a time, so a table of fifty thousand
+// tests is shown without a text being made for any cell that is never looked at; a source
+// never changes once given (the owner gives a new one), so a view may keep reading it.
 class TableBox : public Control {
  public:
   struct Row {
@@ -20,18 +25,32 @@ class TableBox : public Control {
     bool operator==(const Row&) const = default;
   };
 
-  TableBox(std::string name, std::vector<std::string> headings)
-      : Control(std::move(name)), headings_(std::move(headings)) {}
+  class RowSource {
+   public:
+    virtual ~RowSource() = default;
+    virtual int Count() const = 0;
+    // Blank past the row's last cell.
+    virtual std::string Cell(int row, int column) const = 0;
+    virtual bool Marked(int row) const = 0;
+  };
+
+  TableBox(std::string name, std::vector<std::string> headings);
 
   const std::vector<std::string>& Headings() const { return headings_; }
   // The column of a heading, -1 when there is none.
   int ColumnOf(const std::string& heading) const;
   void SetHeadings(std::vector<std::string> headings);
 
-  const std::vector<Row>& Rows() const { return rows_; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return rows_->Count(); }
+  std::string Cell(int row, int column) const { return rows_->Cell(row, column); }
+  bool Marked(int row) const { return rows_->Marked(row); }
+  // Every row with its cells made: for scripts and tests of small tables.
+  std::vector<Row> Rows() const;
+  const std::shared_ptr<const RowSource>& Source() const { return rows_; }
+
   // Replaces every row; the selection is emptied.
   void SetRows(std::vector<Row> rows);
+  void SetRowSource(std::shared_ptr<const RowSource> rows);
 
   // The sort shown on the headings: column -1 for none.
   int SortColumn() const { return sortColumn_; }
@@ -51,7 +70,7 @@ class TableBox : public Control {
 
  private:
   std::vector<std::string> headings_;
-  std::vector<Row> rows_;
+  std::shared_ptr<const RowSource> rows_;
   std::vector<int> selection_;
   int sortColumn_ = -1;
   bool sortAscending_ = true;

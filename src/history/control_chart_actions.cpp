@@ -17,7 +17,8 @@ ControlChartActions::ControlChartActions(ControlChartWindow& window, core::Dialo
   window_.CloseButton.OnClick([this] { window_.Hide(); });
 }
 
-void ControlChartActions::Show(double partNumber, const std::vector<const TestIndexRow*>& tests) {
+ControlChart ControlChartActions::ChartOf(double partNumber,
+                                          const std::vector<const TestIndexRow*>& tests) {
   std::vector<ChartPoint> points;
   std::optional<double> leakLimit;
   std::int64_t newest = 0;
@@ -29,8 +30,11 @@ void ControlChartActions::Show(double partNumber, const std::vector<const TestIn
       newest = row->testedAtMs;
     }
   }
-  ControlChart chart = BuildControlChart(partNumber, std::move(points), leakLimit);
-  window_.Caption.SetCaption("Part #" + ValueText(partNumber) + ": " +
+  return BuildControlChart(partNumber, std::move(points), leakLimit);
+}
+
+void ControlChartActions::Show(ControlChart chart) {
+  window_.Caption.SetCaption("Part #" + ValueText(chart.partNumber) + ": " +
                              std::to_string(chart.points.size()) +
                              " tests, read-phase highest flow");
   std::string limits = "Centre " + ValueText(chart.centre);

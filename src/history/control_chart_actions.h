@@ -19,8 +19,11 @@ class ControlChartActions {
   ControlChartActions(ControlChartWindow& window, core::Dialogs& dialogs, core::FileSystem& files,
                       core::TextBox& notice, std::function<void(const ChartPoint&)> graphPoint);
 
-  // Shows the chart of the part from its tests; those without a read phase are left out.
-  void Show(double partNumber, const std::vector<const TestIndexRow*>& tests);
+  // The chart of the part from its tests; those without a read phase are left out. Plain
+  // work on the tests, so the history's worker makes it.
+  static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests);
+  // Shows a chart made by ChartOf.
+  void Show(ControlChart chart);
 
  private:
   void SavePicture(const std::string& format);

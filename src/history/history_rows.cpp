@@ -150,27 +150,42 @@ bool Matches(const TestIndexRow& row, const HistoryFilter& filter) {
 }
 
 void SortRows(std::vector<const TestIndexRow*>& rows, HistoryColumn column, bool ascending) {
-  auto less = [column](const TestIndexRow* a, const TestIndexRow* b) {
-    if (!IsText(column)) {
-      std::optional<double> x = NumberOf(*a, column), y = NumberOf(*b, column);
-      if (!a->damage.empty() && column != HistoryColumn::Tested) x.reset();
-      if (!b->damage.empty() && column != HistoryColumn::Tested) y.reset();
-      if (x.has_value() != y.has_value()) return !x.has_value();
-      return x && *x < *y;
+  // Each row's key is made once, not at every comparison: fifty thousand rows take some
+  // eight hundred thousand comparisons.
+  struct Keyed {
+    std::optional<double> number;
+    std::string text;
+    const TestIndexRow* row;
+  };
+  const bool text = IsText(column);
+  std::vector<Keyed> keyed;
+  keyed.reserve(rows.size());
+  for (const TestIndexRow* row : rows) {
+    Keyed key{std::nullopt, {}, row};
+    if (text) {
+      key.text = CellOf(*row, column);
+    } else if (row->damage.empty() || column == HistoryColumn::Tested) {
+      key.number = NumberOf(*row, column);
     }
-    return CellOf(*a, column) < CellOf(*b, column);
+    keyed.push_back(std::move(key));
+  }
+  auto less = [text](const Keyed& a, const Keyed& b) {
+    if (text) return a.text < b.text;
+    if (a.number.has_value() != b.number.has_value()) return !a.number.has_value();
+    return a.number && *a.number < *b.number;
   };
   if (ascending) {
-    std::stable_sort(rows.begin(), rows.end(), less);
+    std::stable_sort(keyed.begin(), keyed.end(), less);
   } else {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&less](const TestIndexRow* a, const TestIndexRow* b) { return less(b, a); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&less](const Keyed& a, const Keyed& b) { return less(b, a); });
   }
+  for (std::size_t i = 0; i < keyed.size(); ++i) rows[i] = keyed[i].row;
 }
 
-// Both are written for every cell of ten thousand rows when the window opens, so they keep
-// clear of the locale machinery: the local time from the C library, the number as the shortest
-// plain decimal that reads back the same.
+// Both are written for every cell drawn and every row of an export, so they keep clear of the
+// locale machinery: the local time from the C library, the number as the shortest plain
+// decimal that reads back the same.
 std::string TestedText(std::int64_t ms) {
   std::time_t seconds = static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
   std::tm local{};

@@ -31,13 +31,9 @@ TestIndex* TestHistory::Index() {
   return index_.get();
 }
 
-IndexScan* TestHistory::Scan() {
-  if (!scan_) {
-    TestIndex* index = Index();
-    if (!index) return nullptr;
-    scan_ = std::make_unique<IndexScan>(*index, files_);
-  }
-  return scan_.get();
+HistoryWorker& TestHistory::Worker() {
+  if (!worker_) worker_ = std::make_unique<HistoryWorker>(DatabasePath(), files_);
+  return *worker_;
 }
 
 bool TestHistory::UsePlant(const PlantSettings& settings) {

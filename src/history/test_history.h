@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/platform/file_system.h"
-#include "history/index_scan.h"
+#include "history/history_worker.h"
 #include "history/plant_sender.h"
 #include "history/plant_settings.h"
 #include "history/test_index.h"
@@ -13,7 +13,8 @@
 namespace history {
 
 // The station's test history: the index in the program's data folder, opened when first
-// needed, and the scan that brings it up to date with the folders it knows.
+// needed, and the worker thread that reads, scans and sorts it away from the user-interface
+// thread, with a connection to the index of its own.
 class TestHistory {
  public:
   static constexpr const char* kDatabaseName = "test-history.sqlite";
@@ -31,9 +32,10 @@ class TestHistory {
   // The index, opened on first use; nullptr when it cannot be (Problem() says why, in words
   // that follow "the test history cannot be opened: ").
   TestIndex* Index();
-  IndexScan* Scan();
-  // An update of the index is under way (never opens the index to find out).
-  bool Scanning() const { return scan_ && scan_->Running(); }
+  // The worker, made when first asked for; its thread starts with its first job.
+  HistoryWorker& Worker();
+  // The worker has jobs or finishes not yet taken (never makes the worker to find out).
+  bool Busy() const { return worker_ && worker_->Busy(); }
   const std::string& Problem() const { return problem_; }
 
   // Sends every indexed test to the plant database as well, from now on; false (Problem()
@@ -57,8 +59,8 @@ class TestHistory {
   std::string dataFolder_;
   std::string problem_;
   std::unique_ptr<TestIndex> index_;
-  std::unique_ptr<IndexScan> scan_;
-  std::set<std::string> knownFolders_;  // read from the index when it opens
+  std::unique_ptr<HistoryWorker> worker_;  // after the index: it ends first
+  std::set<std::string> knownFolders_;     // read from the index when it opens
   std::string station_;
   std::unique_ptr<PlantSender> plant_;  // last: its worker reads the index file
 };

@@ -1,6 +1,7 @@
 #include "history/test_history_actions.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/numbers.h"
 #include "history/chosen_file.h"
@@ -23,13 +24,17 @@ TestHistoryActions::TestHistoryActions(TestHistoryWindow& window, ControlChartWi
       links_(links),
       chartActions_(chart, dialogs, files, links.notice,
                     [this](const ChartPoint& point) { GraphPoint(point); }),
-      columns_(Columns(false)) {
+      table_(window, history),
+      scan_({[this](int done, int total) { ScanProgress(done, total); },
+             [this](const ScanSummary& summary, const std::string& error) {
+               FinishScan(summary, error);
+             }}) {
   for (core::TextBox* box :
        {&window_.DateFrom, &window_.DateTo, &window_.PartNumber, &window_.TestSeries}) {
-    box->OnChange([this] { Refill(); });
+    box->OnChange([this] { table_.Refill(); });
   }
-  window_.AboveLimitOnly.OnClick([this] { Refill(); });
-  window_.Tests.OnSort([this](int column) { Sort(column); });
+  window_.AboveLimitOnly.OnClick([this] { table_.Refill(); });
+  window_.Tests.OnSort([this](int column) { table_.Sort(column); });
   window_.Tests.OnDblClick([this](int row) {
     if (const TestIndexRow* shown = ShownRow(row)) GraphRows({shown});
   });
@@ -42,80 +47,70 @@ TestHistoryActions::TestHistoryActions(TestHistoryWindow& window, ControlChartWi
   window_.ExportButton.OnClick([this] { Export_Click(); });
   window_.ControlChartButton.OnClick([this] { ControlChart_Click(); });
   window_.CloseButton.OnClick([this] { window_.Hide(); });
-  window_.Tests.SetHeadings(HeadingsOf(columns_));
 }
 
 void TestHistoryActions::Show_Click() {
   window_.Show();
-  IndexScan* scan = history_.Scan();
-  if (!scan) {
+  TestIndex* index = history_.Index();
+  if (!index) {
     window_.Summary.SetCaption("The test history cannot be opened: " + history_.Problem() + ".");
     return;
   }
-  std::vector<std::string> folders = history_.Index()->Folders();
+  std::vector<std::string> folders = index->Folders();
   std::string leakFolder = files_.CurrentDir();
   if (std::find(folders.begin(), folders.end(), leakFolder) == folders.end()) {
-    history_.Index()->AddFolder(leakFolder);
+    index->AddFolder(leakFolder);
     folders.push_back(leakFolder);
   }
+  // The table shows the index as it stands while the files are compared with it.
+  table_.SetNote({});
   Reload();
-  scan->Start(folders);
-  // Every file as the index knows it: nothing to wait for.
-  if (!scan->Running()) return FinishScan(false);
-  window_.ScanProgress.SetProgress(0, scan->Total());
+  scan_.Start(history_.Worker(), std::move(folders), index->QueueForPlant());
+  window_.ScanProgress.SetProgress(0, 0);  // busy until the folders are listed
   window_.ScanProgress.SetVisible(true);
   window_.CancelScan.SetVisible(true);
-  window_.Summary.SetCaption("Bringing the test history up to date...");
+  table_.SetActivity("Bringing the test history up to date...");
 }
 
 std::string TestHistoryActions::Recorded(const std::string& path, const std::string& contents) {
   TestIndexRow row;
   std::string problem = history_.Recorded(path, contents, row);
   if (!problem.empty() || !window_.Visible() || window_.WholePlant.Value() == 1) return problem;
-  auto same = std::find_if(rows_.begin(), rows_.end(),
-                           [&path](const TestIndexRow& r) { return r.path == path; });
-  // The shown rows point into rows_: they are picked again before the table is drawn.
-  if (same != rows_.end()) {
-    *same = std::move(row);
-  } else {
-    rows_.push_back(std::move(row));
-  }
-  shown_.clear();
-  refillPending_ = true;
+  table_.Merge(std::move(row));
   return problem;
 }
 
-bool TestHistoryActions::HasBackgroundWork() const { return refillPending_ || history_.Scanning(); }
-
 bool TestHistoryActions::BackgroundStep() {
-  if (refillPending_) {
-    refillPending_ = false;
-    Refill();
-    return HasBackgroundWork();
-  }
-  if (!history_.Scanning()) return false;
-  IndexScan* scan = history_.Scan();
-  bool more = scan->Step(kFilesPerStep);
-  window_.ScanProgress.SetProgress(scan->Done(), scan->Total());
-  if (!more) FinishScan(false);
-  return more;
+  if (!history_.Busy()) return false;
+  history_.Worker().TakeFinished(kWaitForWorker);
+  return history_.Busy();
+}
+
+void TestHistoryActions::ScanProgress(int done, int total) {
+  window_.ScanProgress.SetProgress(done, total);
+}
+
+void TestHistoryActions::HideScan() {
+  window_.ScanProgress.SetVisible(false);
+  window_.CancelScan.SetVisible(false);
+  table_.SetActivity({});
 }
 
 void TestHistoryActions::CancelScan_Click() {
-  if (!history_.Scanning()) return;
-  history_.Scan()->Cancel();
-  FinishScan(true);
+  if (!scan_.Running()) return;
+  scan_.Cancel();
+  // The scan says what it did when its batch under way ends; the table is read again then.
+  table_.SetNote("The update was cancelled: Refresh finishes it.");
+  HideScan();
 }
 
-void TestHistoryActions::FinishScan(bool cancelled) {
-  window_.ScanProgress.SetVisible(false);
-  window_.CancelScan.SetVisible(false);
+void TestHistoryActions::FinishScan(const ScanSummary& summary, const std::string& error) {
+  HideScan();
   history_.WakePlant();
-  Reload();
-  if (cancelled) {
-    window_.Summary.SetCaption(window_.Summary.Caption() +
-                               " The update was cancelled: Refresh finishes it.");
+  if (!error.empty()) {
+    table_.SetNote("The test history could not be brought up to date: " + error + ".");
   }
+  if (summary.added + summary.changed + summary.removed > 0 || !error.empty()) Reload();
 }
 
 void TestHistoryActions::Reload() {
@@ -124,17 +119,11 @@ void TestHistoryActions::Reload() {
     window_.Summary.SetCaption("Asking the plant database for the whole plant's tests...");
     return;
   }
-  TestIndex* index = history_.Index();
-  rows_ = index ? index->AllRows() : std::vector<TestIndexRow>{};
-  Refill();
+  table_.ReadIndex();
 }
 
 void TestHistoryActions::WholePlant_Click() {
-  columns_ = Columns(window_.WholePlant.Value() == 1);
-  window_.Tests.SetHeadings(HeadingsOf(columns_));
-  rows_.clear();
-  shown_.clear();
-  window_.Tests.SetRows({});
+  table_.Clear(window_.WholePlant.Value() == 1);
   Reload();
 }
 
@@ -165,73 +154,12 @@ void TestHistoryActions::Poll() {
     window_.Summary.SetCaption("The plant database cannot be read: " + answer->error);
     return;
   }
-  rows_ = std::move(answer->rows);
-  Refill();
+  table_.UseTests(std::move(answer->rows));
 }
 
-std::optional<HistoryFilter> TestHistoryActions::ReadFilter(std::string& problem) const {
-  HistoryFilter filter;
-  auto day = [&problem](const core::TextBox& box, const char* what) -> std::optional<std::int64_t> {
-    if (box.Text().find_first_not_of(' ') == std::string::npos) return std::nullopt;
-    std::optional<std::int64_t> ms = DayStartMs(box.Text());
-    if (!ms) problem = std::string(what) + " \"" + box.Text() + "\" is not a date (yyyy-mm-dd).";
-    return ms;
-  };
-  filter.fromMs = day(window_.DateFrom, "From");
-  if (std::optional<std::int64_t> to = day(window_.DateTo, "To")) {
-    filter.toMs = *to + 24LL * 3600 * 1000;
-  }
-  if (!problem.empty()) return std::nullopt;
-  if (window_.PartNumber.Text().find_first_not_of(' ') != std::string::npos) {
-    filter.partNumber = core::NumericValue(window_.PartNumber.Text());
-  }
-  filter.testSeries = window_.TestSeries.Text();
-  filter.aboveLimitOnly = window_.AboveLimitOnly.Value() == 1;
-  return filter;
-}
-
-void TestHistoryActions::Refill() {
-  refillPending_ = false;
-  std::string problem;
-  std::optional<HistoryFilter> filter = ReadFilter(problem);
-  shown_.clear();
-  if (filter) {
-    for (const TestIndexRow& row : rows_) {
-      if (Matches(row, *filter)) shown_.push_back(&row);
-    }
-  }
-  SortRows(shown_, sortColumn_, sortAscending_);
-  std::vector<core::TableBox::Row> table;
-  table.reserve(shown_.size());
-  std::size_t above = 0;
-  for (const TestIndexRow* row : shown_) {
-    table.push_back(TableRowOf(*row, columns_));
-    above += row->aboveLimit ? 1 : 0;
-  }
-  window_.Tests.SetRows(std::move(table));
-  auto it = std::find(columns_.begin(), columns_.end(), sortColumn_);
-  window_.Tests.ShowSort(static_cast<int>(it - columns_.begin()), sortAscending_);
-  if (!problem.empty()) {
-    window_.Summary.SetCaption(problem);
-  } else {
-    window_.Summary.SetCaption(std::to_string(shown_.size()) + " of " +
-                               std::to_string(rows_.size()) + " tests shown, " +
-                               std::to_string(above) + " above the leak limit.");
-  }
-}
-
-void TestHistoryActions::Sort(int column) {
-  if (column < 0 || column >= static_cast<int>(columns_.size())) return;
-  HistoryColumn chosen = columns_[static_cast<std::size_t>(column)];
-  sortAscending_ = chosen == sortColumn_ ? !sortAscending_ : true;
-  sortColumn_ = chosen;
-  Refill();
-}
-
-// None while the table waits to be drawn again after a save.
 const TestIndexRow* TestHistoryActions::ShownRow(int row) const {
-  if (row < 0 || row >= static_cast<int>(shown_.size())) return nullptr;
-  return shown_[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= table_.Shown().Count()) return nullptr;
+  return &table_.Shown().Test(row);
 }
 
 std::vector<const TestIndexRow*> TestHistoryActions::ChosenRows() const {
@@ -287,23 +215,46 @@ void TestHistoryActions::Print_Click() {
 }
 
 void TestHistoryActions::Export_Click() {
+  // What the table shows as the operator asks, whatever is shown by the time it is written.
+  std::shared_ptr<const HistoryTableRows> shown = table_.ShownRows();
+  const std::size_t count = static_cast<std::size_t>(shown->Count());
   std::string suggested = ProposedFile(files_, "csv", "test-history.csv");
   std::string target = dialogs_.InputBox(
-      "Export the " + std::to_string(shown_.size()) + " tests shown as CSV to this file:",
-      kExportTitle, suggested);
+      "Export the " + std::to_string(count) + " tests shown as CSV to this file:", kExportTitle,
+      suggested);
   if (target.empty()) return;
   core::FileResult result = MakeFolderOf(files_, target);
   if (result && files_.PathExists(target) &&
       !dialogs_.AskYesNo(FileNameOf(target) + " already exists. Replace it?", kExportTitle)) {
     return;
   }
-  if (result) result = files_.WriteFileReplacing(target, HistoryCsv(shown_, columns_));
-  if (!result) {
-    dialogs_.MessageBox("The test history could not be exported to " + target + ": " +
-                        result.message + ".");
+  if (!result) return Exported(target, count, result.message);
+  // The worker writes: a file of fifty thousand lines, made durable, takes its time. It is
+  // given a full path, so a change of folder meanwhile does not move it.
+  std::string path = target;
+  if (!std::filesystem::path(path).is_absolute()) {
+    path = files_.CurrentDir() + files_.Separator() + path;
+  }
+  table_.SetActivity("Exporting " + std::to_string(count) + " tests as CSV...");
+  history_.Worker().Post(
+      HistoryWorker::Lane::Table,
+      [this, shown, path, target, count,
+       &files = files_](HistoryWorkspace&) -> HistoryWorker::Outcome {
+        core::FileResult written =
+            files.WriteFileReplacing(path, HistoryCsv(shown->ShownTests(), shown->Columns()));
+        std::string error = written ? std::string() : written.message;
+        return {[this, target, count, error] { Exported(target, count, error); }};
+      });
+}
+
+void TestHistoryActions::Exported(const std::string& target, std::size_t count,
+                                  const std::string& error) {
+  table_.SetActivity({});
+  if (!error.empty()) {
+    dialogs_.MessageBox("The test history could not be exported to " + target + ": " + error + ".");
     return;
   }
-  links_.notice.SetText("Exported " + std::to_string(shown_.size()) + " tests as CSV: " + target);
+  links_.notice.SetText("Exported " + std::to_string(count) + " tests as CSV: " + target);
 }
 
 void TestHistoryActions::ControlChart_Click() {
@@ -318,24 +269,39 @@ void TestHistoryActions::ControlChart_Click() {
   dialogs_.MessageBox("Select a test of the part, or type its part number, to chart it.");
 }
 
-// The part's tests within the dates and series of the filters, whatever the other filters say.
+// The part's tests within the dates and series of the filters, whatever the other filters say,
+// picked and charted on the worker; only the newest chart asked for is shown.
 void TestHistoryActions::ShowControlChart(double partNumber) {
   std::string problem;
-  HistoryFilter filter = ReadFilter(problem).value_or(HistoryFilter{});
+  HistoryFilter filter = table_.ReadFilter(problem).value_or(HistoryFilter{});
   filter.partNumber = partNumber;
   filter.aboveLimitOnly = false;
-  std::vector<const TestIndexRow*> tests;
-  for (const TestIndexRow& row : rows_) {
-    if (Matches(row, filter)) tests.push_back(&row);
-  }
-  chartActions_.Show(partNumber, tests);
+  table_.SetActivity("Charting part #" + ValueText(partNumber) + "...");
+  history_.Worker().Post(HistoryWorker::Lane::Table,
+                         [this, filter, partNumber,
+                          ticket = ++chartTicket_](HistoryWorkspace& w) -> HistoryWorker::Outcome {
+                           std::vector<const TestIndexRow*> tests;
+                           if (w.tests) {
+                             for (const TestIndexRow& row : *w.tests) {
+                               if (Matches(row, filter)) tests.push_back(&row);
+                             }
+                           }
+                           auto chart = std::make_shared<ControlChart>(
+                               ControlChartActions::ChartOf(partNumber, tests));
+                           return {[this, chart, ticket] {
+                             if (ticket != chartTicket_) return;
+                             table_.SetActivity({});
+                             chartActions_.Show(std::move(*chart));
+                           }};
+                         });
 }
 
+// The point names its test: graphed as a row of the table would be.
 void TestHistoryActions::GraphPoint(const ChartPoint& point) {
-  auto row = std::find_if(rows_.begin(), rows_.end(), [&point](const TestIndexRow& r) {
-    return r.path == point.path && r.station == point.station;
-  });
-  if (row != rows_.end()) GraphRows({&*row});
+  TestIndexRow row;
+  row.path = point.path;
+  row.station = point.station;
+  GraphRows({&row});
 }
 
 }  // namespace history

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,9 +9,10 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/file_system.h"
 #include "core/text_box.h"
+#include "history/background_scan.h"
 #include "history/control_chart_actions.h"
 #include "history/control_chart_window.h"
-#include "history/history_rows.h"
+#include "history/history_table.h"
 #include "history/test_history.h"
 #include "history/test_history_window.h"
 #include "records/selected_files.h"
@@ -29,10 +31,13 @@ struct HistoryLinks {
 
 // The "Test History" window's behaviour: bringing the index up to date when the window is
 // shown, the filters and the sort, and handing the chosen tests to graphing, the report, a
-// spreadsheet file and the control chart.
+// spreadsheet file and the control chart. Whatever grows with the number of tests (the scan,
+// reading, filtering and sorting the rows, the chart, the export) runs on the history's worker;
+// this class only asks for it and shows each outcome when the program takes it between events.
 class TestHistoryActions {
  public:
-  static constexpr int kFilesPerStep = 100;
+  // Longest a step between events waits for the worker's next outcome.
+  static constexpr std::chrono::milliseconds kWaitForWorker{4};
 
   TestHistoryActions(TestHistoryWindow& window, ControlChartWindow& chart, TestHistory& history,
                      core::Dialogs& dialogs, core::FileSystem& files, HistoryLinks links);
@@ -46,18 +51,17 @@ class TestHistoryActions {
   void Poll();
 
   // A test data file has just been saved: into the index at once, and into the table when it
-  // shows by the next background step, so the save is not held up by the table. Returns empty
-  // text, or why the index could not take it.
+  // shows by a later step between events, so the save is not held up by the table. Returns
+  // empty text, or why the index could not take it.
   std::string Recorded(const std::string& path, const std::string& contents);
-  // One step of the work between events (the index update, the table after a save); false
-  // when none is left.
+  // One step of the work between events: takes the worker's next outcome, if any, and shows
+  // it. False when no work is left.
   bool BackgroundStep();
-  bool HasBackgroundWork() const;
+  bool HasBackgroundWork() const { return history_.Busy(); }
   void CancelScan_Click();
-  // Reads the index again and shows it through the filters.
+  // Reads the index again (or asks the plant database) and shows it through the filters.
   void Reload();
 
-  void Sort(int column);
   void Graph_Click();
   void Preview_Click();
   void Print_Click();
@@ -65,12 +69,12 @@ class TestHistoryActions {
   void ControlChart_Click();
 
   // The rows shown, in the order shown.
-  const std::vector<const TestIndexRow*>& Shown() const { return shown_; }
+  std::vector<const TestIndexRow*> Shown() const { return table_.Shown().ShownTests(); }
 
  private:
-  void Refill();
-  std::optional<HistoryFilter> ReadFilter(std::string& problem) const;
-  void FinishScan(bool cancelled);
+  void ScanProgress(int done, int total);
+  void FinishScan(const ScanSummary& summary, const std::string& error);
+  void HideScan();
   const TestIndexRow* ShownRow(int row) const;
   std::vector<const TestIndexRow*> ChosenRows() const;
   // Puts the paths where graphing and the reports take them; false (with a message) for none.
@@ -79,6 +83,7 @@ class TestHistoryActions {
   void ShowControlChart(double partNumber);
   void GraphPoint(const ChartPoint& point);
   void WholePlant_Click();
+  void Exported(const std::string& target, std::size_t count, const std::string& error);
   // Tests of other stations lie on their own machines: named in a message, none is handed on.
   bool OwnTests(const std::vector<const TestIndexRow*>& rows) const;
 
@@ -88,13 +93,10 @@ class TestHistoryActions {
   core::FileSystem& files_;
   HistoryLinks links_;
   ControlChartActions chartActions_;
-  std::vector<TestIndexRow> rows_;
-  std::vector<const TestIndexRow*> shown_;
-  std::vector<HistoryColumn> columns_;
-  HistoryColumn sortColumn_ = HistoryColumn::Tested;
-  bool sortAscending_ = true;
+  HistoryTable table_;
+  BackgroundScan scan_;
   std::uint64_t plantNoticeRevision_ = 0;
-  bool refillPending_ = false;
+  std::uint64_t chartTicket_ = 0;  // the newest chart asked for
 };
 
 }  // namespace history

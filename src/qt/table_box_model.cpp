@@ -5,12 +5,11 @@ namespace qtui {
 TableBoxModel::TableBoxModel(const core::TableBox& box, QObject* parent)
     : QAbstractTableModel(parent),
       box_(box),
-      shownRows_(box.Rows().data()),
-      shownCount_(box.RowCount()),
+      shown_(box.Source()),
       shownHeadings_(box.Headings()) {}
 
 int TableBoxModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : shownCount_;
+  return parent.isValid() ? 0 : shown_->Count();
 }
 
 int TableBoxModel::columnCount(const QModelIndex& parent) const {
@@ -18,19 +17,15 @@ int TableBoxModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableBoxModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= box_.RowCount()) return {};
-  const core::TableBox::Row& row = box_.Rows()[index.row()];
+  if (!index.isValid() || index.row() >= shown_->Count()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: {
-      // A row may hold fewer cells than there are headings: the rest are blank.
-      if (index.column() >= static_cast<int>(row.cells.size())) return QString();
-      return QString::fromStdString(row.cells[index.column()]);
-    }
+    case Qt::ToolTipRole:
+      return QString::fromStdString(shown_->Cell(index.row(), index.column()));
     case Qt::BackgroundRole:
-      return row.marked ? QVariant(MarkedBackground()) : QVariant();
+      return shown_->Marked(index.row()) ? QVariant(MarkedBackground()) : QVariant();
     case Qt::FontRole:
-      return row.marked ? QVariant(marked_) : QVariant();
+      return shown_->Marked(index.row()) ? QVariant(marked_) : QVariant();
     default:
       return {};
   }
@@ -48,13 +43,9 @@ void TableBoxModel::SetFont(const QFont& font) {
 }
 
 bool TableBoxModel::Follow() {
-  if (box_.Rows().data() == shownRows_ && box_.RowCount() == shownCount_ &&
-      box_.Headings() == shownHeadings_) {
-    return false;
-  }
+  if (box_.Source() == shown_ && box_.Headings() == shownHeadings_) return false;
   beginResetModel();
-  shownRows_ = box_.Rows().data();
-  shownCount_ = box_.RowCount();
+  shown_ = box_.Source();
   shownHeadings_ = box_.Headings();
   endResetModel();
   return true;

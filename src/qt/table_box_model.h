@@ -3,14 +3,16 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <memory>
 
 #include "core/table_box.h"
 
 namespace qtui {
 
-// The item model a table view reads a table box through: cells, headings and marks are read
-// from the box where they are, never copied, so a table of ten thousand tests shows at once.
-// It keeps only what tells whether the box's rows or headings were replaced since last shown.
+// The item model a table view reads a table box through: each cell is asked of the box's row
+// source when the view draws it, never copied ahead, so replacing fifty thousand rows costs
+// the view a reset and the cells on screen. It keeps the source and headings it last showed,
+// so what it reports stays whole until it follows the box again.
 class TableBoxModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -34,9 +36,7 @@ class TableBoxModel : public QAbstractTableModel {
  private:
   const core::TableBox& box_;
   QFont marked_;
-  // The box replaces its rows wholesale: a new row buffer or count means new rows.
-  const core::TableBox::Row* shownRows_ = nullptr;
-  int shownCount_ = 0;
+  std::shared_ptr<const core::TableBox::RowSource> shown_;
   std::vector<std::string> shownHeadings_;
 };
 
