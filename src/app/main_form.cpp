@@ -33,7 +33,10 @@ LeakMainForm::LeakMainForm() : Window("LeakMainForm", kTitle) {
   Setup.Add(SetupSeparator);
   Setup.Add(PortDevices);
 
-  for (core::MenuItem* item : {&OpenFile, &Save, &Graph, &Print, &PrintPreview, &Exit, &ExportCsv}) File.Add(*item);
+  for (core::MenuItem* item :
+       {&OpenFile, &Save, &Graph, &Print, &PrintPreview, &ExportCsv, &FileSeparator, &Exit}) {
+    File.Add(*item);
+  }
   for (core::MenuItem* item : {&ClearOnRollover, &TrendSeparator, &TestMethod, &Select_Color,
                                &Select_Color_Item, &AxesSeparator, &Axis_Item}) {
     Trend.Add(*item);
@@ -44,7 +47,7 @@ LeakMainForm::LeakMainForm() : Window("LeakMainForm", kTitle) {
 
   RegisterAll(Text3, Command2, Command4, Stop_Command, Text2, NumberSecPerDiv, Reset_Command,
               PlotFooter, Notice, LinkStatus, Conditions, File, OpenFile, Save, Graph, Print,
-              PrintPreview, Exit, ExportCsv, Trend, ClearOnRollover, TrendSeparator, TestMethod,
+              PrintPreview, ExportCsv, FileSeparator, Exit, Trend, ClearOnRollover, TrendSeparator, TestMethod,
               Select_Color, Select_Color_Item, AxesSeparator, Axis_Item, Setup, SetupSeparator,
               PortDevices, Windows, KM4400SetUpItem, KM4400Status, TestHistoryItem, Diagnostic,
               AboutItem);

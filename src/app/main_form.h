@@ -49,6 +49,7 @@ class LeakMainForm : public core::Window {
   core::MenuItem PrintPreview{"PrintPreview", "P&rint Preview"};
   core::MenuItem Exit{"Exit", "&Exit"};
   core::MenuItem ExportCsv{"ExportCsv", "Export Test as &CSV..."};
+  core::MenuItem FileSeparator{"FileSeparator", core::MenuItem::kSeparator};
 
   core::MenuItem Trend{"Trend", "&Trend Recorder"};
   core::MenuItem ClearOnRollover{"Trend_Item(3)", "&Clear On Rollover"};

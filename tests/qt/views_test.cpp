@@ -123,6 +123,13 @@ TEST_F(ViewsTest, MenuBarReadsInOrderWithSeparatorsAndCheckMarks) {
   EXPECT_EQ(bar, QStringList({"&File", "&Trend Recorder", "&Serial Comm Setup", "&Windows",
                               "&Diagnostics", "&About"}));
 
+  QMenu* file = Main().menuBar()->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  QStringList fileItems;
+  for (QAction* action : file->actions()) fileItems << (action->isSeparator() ? "-" : action->text());
+  EXPECT_EQ(fileItems, QStringList({"&Open", "&Save Test Data", "&Graph File", "&Print File",
+                                    "P&rint Preview", "Export Test as &CSV...", "-", "&Exit"}));
+
   QMenu* trend = Main().menuBar()->actions()[1]->menu();
   ASSERT_NE(trend, nullptr);
   QStringList items;
