@@ -20,8 +20,10 @@ std::string LineMessage(int lineNo, const std::string& what) {
   return std::string(kPlantSettingsFileName) + " line " + std::to_string(lineNo) + ": " + what;
 }
 
-// Stores one key's value; returns what is wrong with it, empty when it was taken.
-std::string Take(PlantSettings& s, std::string_view key, std::string_view value) {
+// Stores one key's value; returns what is wrong with it, empty when it was taken. A mistake
+// (an unknown key, a bad port) is `fatal`: settings read past it could send every test to the
+// wrong place or under the wrong station, so nothing is sent until the file is mended.
+std::string Take(PlantSettings& s, std::string_view key, std::string_view value, bool& fatal) {
   if (key == "host")
     s.host = value;
   else if (key == "dbname")
@@ -35,14 +37,18 @@ std::string Take(PlantSettings& s, std::string_view key, std::string_view value)
   else if (key == "port") {
     int port = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-    if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
-      return "the port \"" + std::string(value) + "\" is not a port number; 5432 is used";
+    if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535) {
+      fatal = true;
+      return "the port \"" + std::string(value) + "\" is not a port number";
+    }
     s.port = port;
   } else if (key == "password") {
     return "a password is not kept in this file and was ignored: give it in PGPASSWORD or "
            "a password file (~/.pgpass or PGPASSFILE)";
   } else {
-    return "unknown key \"" + std::string(key) + "\" ignored";
+    fatal = true;
+    return "unknown key \"" + std::string(key) +
+           "\" (the keys are host, port, dbname, user, station and sslmode)";
   }
   return {};
 }
@@ -57,6 +63,7 @@ PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& d
   PlantSettingsRead read;
   read.settings.station = defaultStation;
   int lineNo = 0;
+  bool fatal = false;
   while (!text.empty()) {
     std::size_t end = text.find('\n');
     std::string_view line = Trimmed(text.substr(0, end));
@@ -67,10 +74,11 @@ PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& d
     std::string_view key =
         eq == std::string_view::npos ? std::string_view() : Trimmed(line.substr(0, eq));
     if (key.empty()) {
-      read.messages.push_back(LineMessage(lineNo, "not a key=value line, ignored"));
+      read.messages.push_back(LineMessage(lineNo, "not a key=value line"));
+      fatal = true;
       continue;
     }
-    std::string problem = Take(read.settings, key, Trimmed(line.substr(eq + 1)));
+    std::string problem = Take(read.settings, key, Trimmed(line.substr(eq + 1)), fatal);
     if (!problem.empty()) read.messages.push_back(LineMessage(lineNo, problem));
   }
   std::vector<std::string> missing;
@@ -79,8 +87,12 @@ PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& d
                              {"user", &read.settings.user},
                              {"station", &read.settings.station}})
     if (value->empty()) missing.push_back(name);
-  read.on = missing.empty();
-  if (!read.on) {
+  read.on = missing.empty() && !fatal;
+  if (missing.empty() && fatal) {
+    read.messages.push_back(std::string(kPlantSettingsFileName) +
+                            ": nothing is sent to the plant database until the file is mended");
+  }
+  if (!missing.empty()) {
     std::string list;
     for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
     read.messages.push_back(std::string(kPlantSettingsFileName) + ": no " + list +

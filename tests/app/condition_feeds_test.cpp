@@ -149,7 +149,7 @@ int ClosedPort() {
 TEST_F(ConditionFeedsTest, AnUnreachablePlantDatabaseStandsWithTheCountQueued) {
   // A line the file can do without: the plant database starts, and the warning stands too.
   rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(ClosedPort()) +
-                                        "\ndbname=plant\nuser=kmuser\ncolour=blue\n");
+                                        "\ndbname=plant\nuser=kmuser\npassword=x\n");
   rig.program->UseHistoryFolder((rig.Root() / "data").string());
   rig.Start();
   rig.FinishTest();
@@ -165,7 +165,8 @@ TEST_F(ConditionFeedsTest, AnUnreachablePlantDatabaseStandsWithTheCountQueued) {
   ASSERT_NE(plant, nullptr);
   EXPECT_EQ(plant->text, "Plant database unreachable: Connection refused; 1 test queued.");
   EXPECT_EQ(Shown(HistoryConditions::kPlantFileKey),
-            "W plantdb.txt line 5: unknown key \"colour\" ignored. @12:00:00 PM");
+            "W plantdb.txt line 5: a password is not kept in this file and was ignored: give it "
+            "in PGPASSWORD or a password file (~/.pgpass or PGPASSFILE). @12:00:00 PM");
 }
 
 }  // namespace
