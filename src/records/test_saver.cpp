@@ -102,7 +102,7 @@ std::string TestSaver::TestSeries(bool finishedTest) {
   }
   const char* why = typed.size() > kLongestNameSeries ? "is longer than a file name can hold"
                                                       : "holds characters a file name cannot hold";
-  std::string text = "The test series \"" + FieldSafe(typed) + "\" " + why +
+  std::string text = "The test series \"" + typed + "\" " + why +
                      "; the test is saved with the series \"" + safe + "\".";
   // It stays in sight for as long as tests are saved under another series than the one typed.
   links_.conditions.Raise(kSeriesCondition, core::Severity::Warning, text);

@@ -48,6 +48,23 @@ TEST_F(QtDialogsTest, PromptAnswersTheTypedTextOnOk) {
   EXPECT_EQ(title_, "Leak folder");
 }
 
+// A 260-character test series in the save prompt: the prompt still fits a screen, its buttons
+// in reach.
+TEST_F(QtDialogsTest, APromptOfOneLongWordStaysNarrowEnoughForItsButtons) {
+  const std::string base = "1211" + std::string(260, 'A');
+  int width = 0;
+  WhenShown([&width](QDialog& dialog) {
+    dialog.adjustSize();
+    width = dialog.width();
+    dialog.accept();
+  });
+  dialogs_.InputBox("File will be saved to today's date, " + base + ".N where N is file " +
+                        "extension number and " + base + " is the file name (today's date)",
+                    "Add File Extension Number To " + base + ".", "1");
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, 800);
+}
+
 TEST_F(QtDialogsTest, PromptAnswersNothingOnCancel) {
   WhenShown([](QDialog& dialog) {
     static_cast<QInputDialog&>(dialog).setTextValue("typed, then cancelled");

@@ -24,7 +24,7 @@ struct RigOptions {
   core::DrawingSurface* chart = nullptr;  // null: the rig's own recording surface
   core::FileCalls* fileCalls = nullptr;   // null: the machine's own disk
   // Written into the start folder, in order, before the program is built (name, text).
-  std::vector<std::pair<std::string, std::string>> startFiles;
+  std::vector<std::pair<std::string, std::string>> startFiles = {};
   bool start = false;  // runs start-up (Form_Load) once built
 };
 
