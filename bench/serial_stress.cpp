@@ -8,12 +8,15 @@
 //   serial_stress faults [seconds]
 //     every line fault at its highest probability (default a minute): the program must run on
 //     with the port open, and the status window is checked after each batch of events.
+//   serial_stress stall [tests] [files in a second folder] [files graphed]
+//     each operator action in turn over 50,000 indexed tests while the simulator streams in the
+//     automatic retriggering mode: the worst stall of the user-interface thread per action and
+//     the packets lost (see stall/stall_run.h). Targets: at most 50 ms each, no packet lost.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +30,8 @@
 #include "core/platform/local_file_system.h"
 #include "qt/event_batches.h"
 #include "qt/qt_program.h"
+#include "stall/simulator_process.h"
+#include "stall/stall_run.h"
 
 namespace {
 
@@ -36,24 +41,7 @@ void Spin(int milliseconds) {
   loop.exec();
 }
 
-// The simulator on a pseudo-terminal of its own; its path is its first line of output.
-class Simulator {
- public:
-  explicit Simulator(const QStringList& options) {
-    process_.start(QCoreApplication::applicationDirPath() + "/km4400-sim",
-                   QStringList{"--pty"} + options);
-    if (process_.waitForReadyRead(5000)) path_ = process_.readLine().trimmed().toStdString();
-  }
-  ~Simulator() {
-    process_.terminate();
-    if (!process_.waitForFinished(2000)) process_.kill();
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  QProcess process_;
-  std::string path_;
-};
+using Simulator = stall::SimulatorProcess;
 
 // The program in a folder of its own, plotting from the simulator.
 class Rig {
@@ -184,10 +172,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "stall") return stall::RunStall(argc, argv);
   if (mode != "flood" && mode != "faults") {
     std::fprintf(stderr,
                  "usage: serial_stress flood [seconds per step] [packets per second...]\n"
-                 "       serial_stress faults [seconds]\n");
+                 "       serial_stress faults [seconds]\n"
+                 "       serial_stress stall [tests] [files in a second folder] [files graphed]\n");
     return 64;
   }
   Rig rig;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace stall {
+
+// serial_stress stall [tests] [files in the second folder] [files graphed]
+//   the stalls of the user-interface thread, action by action, over a history of `tests`
+//   indexed tests (default 50,000) while the simulator streams at the line's pace in the
+//   automatic retriggering mode, and the packets lost meanwhile. Targets: every action's
+//   worst stall at most 50 ms, no packet lost.
+int RunStall(int argc, char** argv);
+
+}  // namespace stall
