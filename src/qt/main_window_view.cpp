@@ -137,7 +137,9 @@ QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   grid->addWidget(new BadgePicture(*frame), 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
   // What stands until it is over, under the news.
   grid->addWidget(new ConditionListView(m.Conditions, *frame), 2, 0, 1, 2);
-  grid->addWidget(MakeLineEdit(m.PlotFooter, *frame), 3, 0, 1, 2);
+  // The footer names a file being graphed: a long path loses its middle, never its name.
+  auto* footer = ElidedText<ElidedLineEdit>(m.PlotFooter, *frame);
+  grid->addWidget(footer, 3, 0, 1, 2);
   return frame;
 }
 

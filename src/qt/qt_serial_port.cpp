@@ -123,14 +123,22 @@ void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
   // On a pseudo-terminal hang-up QSerialPort reports ReadError, not ResourceError, and goes on
   // reporting it as fast as it can until the port is closed: both mean the device is gone.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
-    Lose();
+    Lose(error);
     return;
   }
   RaiseComm();
 }
 
-void QtSerialPort::Lose() {
+void QtSerialPort::Lose(QSerialPort::SerialPortError error) {
+  // A read that found the line hung up returns nothing and sets no error of its own, so the
+  // port's text is whatever an earlier call left behind (a failed save's "No space left on
+  // device"): only a resource error's text is the port's own.
   std::string reason = serial_->errorString().toStdString();
+  if (error != QSerialPort::ResourceError) {
+    reason = QFileInfo::exists(QString::fromStdString(DeviceName()))
+                 ? "the line was hung up or could not be read"
+                 : "the device is gone";
+  }
   serial_->close();
   deviceLook_.start();
   if (lost_) lost_(reason);

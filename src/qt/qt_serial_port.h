@@ -63,7 +63,7 @@ class QtSerialPort : public QObject, public core::SerialPort {
   void Open();
   bool ApplyOrClose();
   bool ApplyLineSettings();
-  void Lose();
+  void Lose(QSerialPort::SerialPortError error);
   void DataArrived();
   void ErrorOccurred(QSerialPort::SerialPortError error);
   void Notice(const std::string& text) const;

@@ -110,15 +110,24 @@ TEST_F(ConditionListViewTest, LongTextsLoseTheirMiddleAndShowWholeInTheirToolTip
   program().mainForm.LinkStatus.SetText(
       "No data from Comm Port 1 for 12345 s, and a good deal more said about it at its end");
   program().mainForm.Conditions.Raise("plant", core::Severity::Warning, whole);
+  const std::string graphing =
+      "Graphing File /srv/plant-share/hall 2/line 3/leak tests kept for the customer audit/"
+      "a rather long folder of the plant share/tests of 2026/December/week 50/1211A1.10";
+  program().mainForm.PlotFooter.SetText(graphing);
   QCoreApplication::processEvents();
 
   auto* notice = Main().findChild<QLineEdit*>("Notice");
+  auto* footer = Main().findChild<QLineEdit*>("PlotFooter");
   auto* link = Main().findChild<QLabel*>("LinkStatus");
-  ASSERT_TRUE(notice && link);
-  for (QWidget* widget : {static_cast<QWidget*>(notice), static_cast<QWidget*>(link)}) {
+  ASSERT_TRUE(notice && link && footer);
+  for (QWidget* widget : {static_cast<QWidget*>(notice), static_cast<QWidget*>(footer),
+                          static_cast<QWidget*>(link)}) {
     SCOPED_TRACE(widget->objectName().toStdString());
-    QString shown = widget == notice ? notice->text() : link->text();
-    std::string model = widget == notice ? whole : program().mainForm.LinkStatus.Text();
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    QString shown = line ? line->text() : link->text();
+    std::string model = widget == notice   ? whole
+                        : widget == footer ? graphing
+                                           : program().mainForm.LinkStatus.Text();
     EXPECT_EQ(widget->toolTip().toStdString(), model);
     ASSERT_NE(shown.toStdString(), model) << "the test wants a text longer than its room";
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
