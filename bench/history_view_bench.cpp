@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "core/platform/local_file_system.h"
+#include "history/control_chart_window.h"
 #include "history/test_history_window.h"
+#include "qt/control_chart_view.h"
 #include "qt/qt_program.h"
 #include "qt/test_history_view.h"
 #include "qt_benchmarks.h"
@@ -58,6 +60,44 @@ void BM_ReplaceTenThousandRowsInTheOpenWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReplaceTenThousandRowsInTheOpenWindow)->Unit(benchmark::kMillisecond);
+
+// A part's control chart of 21,000 tests shown and painted: each paint (a resize, a hover)
+// holds the user-interface thread as long.
+void BM_ControlChartOf21000Tests(benchmark::State& state) {
+  std::vector<history::ChartPoint> points;
+  for (int i = 0; i < 21000; ++i) {
+    points.push_back({1070898312000 + i * 3000000LL, 2 + (i * 37) % 600 / 100.0,
+                      "/leak/1208A1." + std::to_string(i), ""});
+  }
+  history::ControlChart chart = history::BuildControlChart(12, points, 5);
+  history::ControlChartWindow model;
+  std::unique_ptr<QWidget> window(qtui::BuildControlChartView(model));
+  window->show();
+  for (auto _ : state) {
+    model.SetChart(history::ControlChart{});
+    state.PauseTiming();
+    window->grab();
+    state.ResumeTiming();
+    model.SetChart(chart);
+    benchmark::DoNotOptimize(window->grab());
+  }
+}
+BENCHMARK(BM_ControlChartOf21000Tests)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintTheControlChartOf21000Tests(benchmark::State& state) {
+  std::vector<history::ChartPoint> points;
+  for (int i = 0; i < 21000; ++i) {
+    points.push_back({1070898312000 + i * 3000000LL, 2 + (i * 37) % 600 / 100.0,
+                      "/leak/1208A1." + std::to_string(i), ""});
+  }
+  history::ControlChartWindow model;
+  model.SetChart(history::BuildControlChart(12, points, 5));
+  std::unique_ptr<QWidget> window(qtui::BuildControlChartView(model));
+  window->show();
+  window->grab();
+  for (auto _ : state) benchmark::DoNotOptimize(window->grab());
+}
+BENCHMARK(BM_RepaintTheControlChartOf21000Tests)->Unit(benchmark::kMillisecond);
 
 // A short stored test: the opening's cost is in the number of tests, not in their lines.
 std::string ShortTest(int i) {

@@ -1,5 +1,6 @@
 #include "qt/control_chart_lines.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +55,7 @@ ControlChartLines LinesOf(const history::ControlChart& chart) {
     lines.data << at;
     bool beyond = (i < chart.beyondControl.size() && chart.beyondControl[i]) ||
                   (i < chart.beyondLeakLimit.size() && chart.beyondLeakLimit[i]);
+    lines.isBeyond.push_back(beyond);
     (beyond ? lines.beyond : lines.within) << at;
   }
   SetXRange(chart, lines);
@@ -65,13 +67,42 @@ ControlChartLines LinesOf(const history::ControlChart& chart) {
   return lines;
 }
 
-int PointAt(const history::ControlChart& chart, const QPointF& at) {
-  for (std::size_t i = 0; i < chart.points.size(); ++i) {
-    // The series hand back the very point they were given: exact equality finds it.
-    QPointF drawn = PointOf(chart.points[i]);
-    if (drawn.x() == at.x() && drawn.y() == at.y()) return static_cast<int>(i);
+QPolygonF ColumnCorners(const QPolygonF& places, double pixelRatio) {
+  QPolygonF corners;
+  qsizetype first = 0;
+  while (first < places.size()) {
+    const double column = std::floor(places[first].x() * pixelRatio);
+    qsizetype low = first, high = first, last = first;
+    while (last + 1 < places.size() && std::floor(places[last + 1].x() * pixelRatio) == column) {
+      ++last;
+      if (places[last].y() < places[low].y()) low = last;
+      if (places[last].y() > places[high].y()) high = last;
+    }
+    qsizetype previous = first;
+    corners << places[first];
+    for (qsizetype corner : {std::min(low, high), std::max(low, high), last}) {
+      if (corner != previous) corners << places[corner];
+      previous = corner;
+    }
+    first = last + 1;
   }
-  return -1;
+  return corners;
+}
+
+MarkerPlaces DistinctMarkers(const QPolygonF& places, const std::vector<bool>& isBeyond,
+                             double pixelRatio) {
+  MarkerPlaces markers;
+  QSet<qint64> taken[2];
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    const bool beyond = static_cast<std::size_t>(i) < isBeyond.size() && isBeyond[i];
+    const qint64 column = static_cast<qint64>(std::floor(places[i].x() * pixelRatio));
+    const qint64 row = static_cast<qint64>(std::floor(places[i].y() * pixelRatio));
+    const qint64 pixel = (column << 32) ^ (row & 0xffffffff);
+    if (taken[beyond].contains(pixel)) continue;
+    taken[beyond].insert(pixel);
+    (beyond ? markers.beyond : markers.within) << places[i];
+  }
+  return markers;
 }
 
 }  // namespace qtui

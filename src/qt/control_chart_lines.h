@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
+#include <vector>
 
 #include "history/control_chart.h"
 
@@ -13,6 +15,7 @@ namespace qtui {
 // the chart has no such line), and the ranges that hold them all with a margin.
 struct ControlChartLines {
   QList<QPointF> data;
+  std::vector<bool> isBeyond;  // per point of `data`
   QList<QPointF> within;
   QList<QPointF> beyond;
   QList<QPointF> centre;
@@ -27,7 +30,17 @@ struct ControlChartLines {
 
 ControlChartLines LinesOf(const history::ControlChart& chart);
 
-// The index of the chart point drawn at `at`, -1 when none is.
-int PointAt(const history::ControlChart& chart, const QPointF& at);
+// The line through `places` (in time order) as a screen of `pixelRatio` device pixels per
+// unit shows it: of each device pixel column only the first, lowest, highest and last corner,
+// in their order, which draws the same as every corner.
+QPolygonF ColumnCorners(const QPolygonF& places, double pixelRatio);
+
+// The places that get a marker: one per device pixel and colour, the first there.
+struct MarkerPlaces {
+  QPolygonF within;
+  QPolygonF beyond;
+};
+MarkerPlaces DistinctMarkers(const QPolygonF& places, const std::vector<bool>& isBeyond,
+                             double pixelRatio);
 
 }  // namespace qtui

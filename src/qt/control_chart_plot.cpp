@@ -2,21 +2,23 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "qt/control_chart_lines.h"
+#include "qt/control_chart_points.h"
 
 namespace qtui {
 namespace {
 
-constexpr double kMarkerSize = 9;
+// Over the chart's lines, under its legend.
+constexpr qreal kPointsAbove = 10;
 
 QPen LinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
   QPen pen(colour, 2, style);
@@ -35,6 +37,8 @@ void Show(QXYSeries& series, const QList<QPointF>& points) {
 ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* parent)
     : QChartView(new QChart, parent), model_(model) {
   setRenderHint(QPainter::Antialiasing);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
   chart()->legend()->setAlignment(Qt::AlignBottom);
   time_ = new QDateTimeAxis(this);
   time_->setFormat("yyyy-MM-dd hh:mm");
@@ -43,14 +47,16 @@ ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* 
   flow_->setTitleText("Read-phase highest flow");
   chart()->addAxis(time_, Qt::AlignBottom);
   chart()->addAxis(flow_, Qt::AlignLeft);
-  // Lines first, so the points are drawn over them.
   centre_ = AddLine("Centre", "Centre", LinePen(QColor(0, 128, 0)));
   upper_ = AddLine("UpperLimit", "UCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
   lower_ = AddLine("LowerLimit", "LCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
   leak_ = AddLine("LeakLimit", "Leak limit", LinePen(QColor(150, 0, 170), Qt::DashDotLine));
-  data_ = AddLine("Data", "Tests", LinePen(QColor(90, 110, 160)));
-  within_ = AddPoints("Points", "Within limits", QColor(30, 80, 200));
-  beyond_ = AddPoints("BeyondPoints", "Beyond a limit", QColor(220, 0, 0));
+  within_ = AddLegendEntry("Points", "Within limits", QColor(30, 80, 200));
+  beyond_ = AddLegendEntry("BeyondPoints", "Beyond a limit", QColor(220, 0, 0));
+  points_ = new ControlChartPoints(*chart(), *centre_);
+  points_->setObjectName("PointLayer");
+  points_->setParentItem(chart());
+  points_->setZValue(kPointsAbove);
   QPointer<ControlChartPlot> alive(this);
   model_.ObserveChart([alive] {
     if (alive) alive->Redraw();
@@ -69,30 +75,25 @@ QLineSeries* ControlChartPlot::AddLine(const char* name, const QString& title, c
   return series;
 }
 
-QScatterSeries* ControlChartPlot::AddPoints(const char* name, const QString& title,
-                                            const QColor& colour) {
+// The points themselves are the layer's; these series only name their colours in the legend.
+QScatterSeries* ControlChartPlot::AddLegendEntry(const char* name, const QString& title,
+                                                 const QColor& colour) {
   auto* series = new QScatterSeries(this);
   series->setObjectName(name);
   series->setName(title);
-  series->setMarkerSize(kMarkerSize);
+  series->setMarkerSize(ControlChartPoints::kMarkerSize);
   series->setColor(colour);
   series->setBorderColor(colour.darker(130));
   chart()->addSeries(series);
   series->attachAxis(time_);
   series->attachAxis(flow_);
-  connect(series, &QScatterSeries::hovered, this, &ControlChartPlot::ShowTestAt);
-  connect(series, &QScatterSeries::clicked, this,
-          [this](const QPointF& at) { model_.ClickPoint(PointAt(model_.Chart(), at)); });
   return series;
 }
 
 void ControlChartPlot::Redraw() {
   ControlChartLines lines = LinesOf(model_.Chart());
-  Show(*data_, lines.data);
-  // The data line's points are the scatters': their legend entries are enough.
-  for (QLegendMarker* marker : chart()->legend()->markers(data_)) marker->setVisible(false);
-  Show(*within_, lines.within);
-  Show(*beyond_, lines.beyond);
+  within_->setVisible(!lines.within.isEmpty());
+  beyond_->setVisible(!lines.beyond.isEmpty());
   Show(*centre_, lines.centre);
   Show(*upper_, lines.upper);
   Show(*lower_, lines.lower);
@@ -101,15 +102,37 @@ void ControlChartPlot::Redraw() {
                   QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(lines.xMax)));
   flow_->setRange(lines.yMin, lines.yMax);
   flow_->applyNiceNumbers();
+  points_->SetLines(std::move(lines));
 }
 
-void ControlChartPlot::ShowTestAt(const QPointF& at, bool hovered) {
-  int index = PointAt(model_.Chart(), at);
-  if (!hovered || index < 0) {
+int ControlChartPlot::TestAt(const QPointF& at) {
+  return points_->TestAt(chart()->mapFromScene(mapToScene(at.toPoint())));
+}
+
+void ControlChartPlot::mouseMoveEvent(QMouseEvent* event) {
+  ShowTestAt(TestAt(event->position()));
+  QChartView::mouseMoveEvent(event);
+}
+
+void ControlChartPlot::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton ? TestAt(event->position()) : -1;
+  QChartView::mousePressEvent(event);
+}
+
+// A click: pressed and released on the same test.
+void ControlChartPlot::mouseReleaseEvent(QMouseEvent* event) {
+  int released = event->button() == Qt::LeftButton ? TestAt(event->position()) : -1;
+  int pressed = std::exchange(pressed_, -1);
+  QChartView::mouseReleaseEvent(event);
+  if (released >= 0 && released == pressed) model_.ClickPoint(released);
+}
+
+void ControlChartPlot::ShowTestAt(int index) {
+  if (index < 0 || index >= static_cast<int>(model_.Chart().points.size())) {
     QToolTip::hideText();
     return;
   }
-  const history::ChartPoint& point = model_.Chart().points[index];
+  const history::ChartPoint& point = model_.Chart().points[static_cast<std::size_t>(index)];
   QString text = QString::fromStdString(point.path);
   if (!point.station.empty()) text = QString::fromStdString(point.station) + ": " + text;
   QToolTip::showText(QCursor::pos(), text, this);

@@ -11,32 +11,44 @@ class QValueAxis;
 
 namespace qtui {
 
-// The chart of a control chart window: the tests' line in time order, their points (red where
-// beyond a control limit or the leak limit), the centre line, the dashed control limits and
-// the leak limit. Redrawn whenever the window gets a new chart. Hovering a point names its test
-// file; clicking it is the window's ClickPoint.
+class ControlChartPoints;
+
+// The chart of a control chart window: the tests' line in time order and their points (red
+// where beyond a control limit or the leak limit), drawn by a layer of their own, under the
+// centre line, the dashed control limits and the leak limit. Redrawn whenever the window gets
+// a new chart. Hovering a point names its test file; clicking it is the window's ClickPoint.
 class ControlChartPlot : public QChartView {
   Q_OBJECT
 
  public:
   ControlChartPlot(history::ControlChartWindow& model, QWidget* parent);
 
+  const ControlChartPoints& Points() const { return *points_; }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
   QLineSeries* AddLine(const char* name, const QString& title, const QPen& pen);
-  QScatterSeries* AddPoints(const char* name, const QString& title, const QColor& colour);
+  QScatterSeries* AddLegendEntry(const char* name, const QString& title, const QColor& colour);
   void Redraw();
-  void ShowTestAt(const QPointF& at, bool hovered);
+  // The test under a point of the view, -1 for none.
+  int TestAt(const QPointF& at);
+  void ShowTestAt(int index);
 
   history::ControlChartWindow& model_;
   QDateTimeAxis* time_;
   QValueAxis* flow_;
-  QLineSeries* data_;
   QScatterSeries* within_;
   QScatterSeries* beyond_;
   QLineSeries* centre_;
   QLineSeries* upper_;
   QLineSeries* lower_;
   QLineSeries* leak_;
+  ControlChartPoints* points_;
+  int pressed_ = -1;
 };
 
 }  // namespace qtui

@@ -1,6 +1,7 @@
-// The Control Chart window's view over its model: the series hold the model's points and
+// The Control Chart window's view over its model: the chart holds the model's points and
 // lines, points beyond a limit are the red ones, a click on a point reaches the model with its
-// index, hovering names the test file, and the picture is written as PNG and PDF.
+// index, hovering names the test file, the picture is written as PNG and PDF, and a chart of
+// many tests draws each pixel's corner and marker once.
 #include "qt/control_chart_view.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "qt/control_chart_lines.h"
+#include "qt/control_chart_plot.h"
+#include "qt/control_chart_points.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -34,11 +38,12 @@ history::ControlChart TenTests() {
   return history::BuildControlChart(12, points, 3.5);
 }
 
-std::vector<double> Ys(const QXYSeries& series) {
+std::vector<double> Ys(const QList<QPointF>& points) {
   std::vector<double> ys;
-  for (const QPointF& p : series.points()) ys.push_back(p.y());
+  for (const QPointF& p : points) ys.push_back(p.y());
   return ys;
 }
+std::vector<double> Ys(const QXYSeries& series) { return Ys(series.points()); }
 
 class ControlChartViewTest : public ::testing::Test {
  protected:
@@ -51,7 +56,13 @@ class ControlChartViewTest : public ::testing::Test {
     window_->show();
   }
 
-  QChartView& Plot() { return *window_->findChild<QChartView*>("Chart"); }
+  qtui::ControlChartPlot& Plot() { return *window_->findChild<qtui::ControlChartPlot*>("Chart"); }
+  const qtui::ControlChartLines& Drawn() { return Plot().Points().Lines(); }
+  // Where the view shows a chart value.
+  QPoint OnScreen(QPointF value) {
+    QPointF inChart = Plot().chart()->mapToPosition(value, &Series<QLineSeries>("Centre"));
+    return Plot().mapFromScene(Plot().chart()->mapToScene(inChart));
+  }
   template <typename S>
   S& Series(const char* name) {
     auto* series = Plot().chart()->findChild<S*>(name);
@@ -64,14 +75,14 @@ class ControlChartViewTest : public ::testing::Test {
   std::unique_ptr<QWidget> window_;
 };
 
-TEST_F(ControlChartViewTest, SeriesHoldTheModelsPointsAndLines) {
+TEST_F(ControlChartViewTest, TheChartHoldsTheModelsPointsAndLines) {
   const history::ControlChart& chart = model_.Chart();
-  auto& data = Series<QLineSeries>("Data");
-  ASSERT_EQ(data.count(), 10);
-  EXPECT_EQ(data.at(9), QPointF(kStartMs + 9 * 86400000.0, 12));
-  EXPECT_EQ(Ys(Series<QScatterSeries>("Points")), (std::vector<double>{3, 3, 3, 3, 3, 3}));
-  EXPECT_EQ(Ys(Series<QScatterSeries>("BeyondPoints")), (std::vector<double>{4, 4, 4, 12}));
+  ASSERT_EQ(Drawn().data.size(), 10);
+  EXPECT_EQ(Drawn().data.at(9), QPointF(kStartMs + 9 * 86400000.0, 12));
+  EXPECT_EQ(Ys(Drawn().within), (std::vector<double>{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(Ys(Drawn().beyond), (std::vector<double>{4, 4, 4, 12}));
   EXPECT_EQ(Series<QScatterSeries>("BeyondPoints").color(), QColor(220, 0, 0));
+  EXPECT_TRUE(Series<QScatterSeries>("BeyondPoints").isVisible()) << "named in the legend";
   EXPECT_EQ(Ys(Series<QLineSeries>("Centre")), std::vector<double>(2, chart.centre));
   EXPECT_EQ(Ys(Series<QLineSeries>("UpperLimit")), std::vector<double>(2, *chart.upperLimit));
   EXPECT_EQ(Ys(Series<QLineSeries>("LowerLimit")), std::vector<double>(2, *chart.lowerLimit));
@@ -84,29 +95,53 @@ TEST_F(ControlChartViewTest, SeriesHoldTheModelsPointsAndLines) {
   EXPECT_LT(flow->min(), *chart.lowerLimit);
   EXPECT_GT(flow->max(), 12);
 
+  // The spike is drawn in red where the chart places it.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QImage picture = Plot().grab().toImage();
+  QColor spike = picture.pixelColor(OnScreen(Drawn().data.at(9)) * picture.devicePixelRatio());
+  EXPECT_GT(spike.red(), 150) << spike.name().toStdString();
+  EXPECT_LT(spike.green(), 80) << spike.name().toStdString();
+
   // One test: its point and centre, no control limits.
   model_.SetChart(history::BuildControlChart(12, {{kStartMs, 5, "/leak/a", ""}}, std::nullopt));
-  EXPECT_EQ(Series<QLineSeries>("Data").count(), 1);
-  EXPECT_EQ(Series<QScatterSeries>("Points").count(), 1);
-  EXPECT_EQ(Series<QScatterSeries>("BeyondPoints").count(), 0);
+  EXPECT_EQ(Drawn().data.size(), 1);
+  EXPECT_EQ(Drawn().within.size(), 1);
+  EXPECT_EQ(Drawn().beyond.size(), 0);
+  EXPECT_FALSE(Series<QScatterSeries>("BeyondPoints").isVisible());
   EXPECT_EQ(Series<QLineSeries>("UpperLimit").count(), 0);
   EXPECT_FALSE(Series<QLineSeries>("LeakLimit").isVisible());
 }
 
 TEST_F(ControlChartViewTest, ClickingAPointReachesTheModelWithItsIndex) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-  for (auto [name, index] : {std::pair{"BeyondPoints", 9}, std::pair{"Points", 3}}) {
-    auto& series = Series<QScatterSeries>(name);
-    const auto& point = model_.Chart().points[index];
-    QPointF at(static_cast<double>(point.testedAtMs), point.value);
-    QPoint onScreen = Plot().mapFromScene(Plot().chart()->mapToPosition(at, &series));
-    QTest::mouseClick(Plot().viewport(), Qt::LeftButton, {}, onScreen);
+  for (int index : {9, 3}) {
+    QTest::mouseClick(Plot().viewport(), Qt::LeftButton, {}, OnScreen(Drawn().data.at(index)));
   }
   EXPECT_EQ(clicked_, (std::vector<int>{9, 3}));
+  // Between two tests a day apart there is none to click.
+  QPointF between = (Drawn().data.at(4) + Drawn().data.at(5)) / 2;
+  QTest::mouseClick(Plot().viewport(), Qt::LeftButton, {}, OnScreen(between));
+  EXPECT_EQ(clicked_.size(), 2u);
 
-  auto& within = Series<QScatterSeries>("Points");
-  emit within.hovered(within.at(1), true);
+  QTest::mouseMove(Plot().viewport(), OnScreen(Drawn().data.at(1)));
   EXPECT_EQ(QToolTip::text(), "/leak/1208A1.1");
+}
+
+// Tens of thousands of tests on a few hundred pixels: each device pixel column keeps the
+// corners that shape the line (first, lowest, highest, last, in order), each pixel one marker
+// of each colour.
+TEST(ControlChartLines, APixelColumnKeepsItsShapingCornersAndAPixelOneMarkerOfAColour) {
+  const QPolygonF places{{0.1, 5}, {0.2, 6}, {0.5, 1}, {0.7, 9}, {0.8, 7}, {0.9, 4}, {1.2, 3}};
+  EXPECT_EQ(qtui::ColumnCorners(places, 1),
+            (QPolygonF{{0.1, 5}, {0.5, 1}, {0.7, 9}, {0.9, 4}, {1.2, 3}}));
+  EXPECT_EQ(qtui::ColumnCorners(places, 10), places) << "every place in a column of its own";
+  EXPECT_EQ(qtui::ColumnCorners(QPolygonF{{0.1, 5}, {0.4, 5}}, 1), (QPolygonF{{0.1, 5}, {0.4, 5}}));
+
+  const QPolygonF markers{{0.2, 0.2}, {0.6, 0.7}, {0.6, 0.7}, {1.5, 0.2}};
+  qtui::MarkerPlaces drawn = qtui::DistinctMarkers(markers, {false, false, true, false}, 1);
+  EXPECT_EQ(drawn.within, (QPolygonF{{0.2, 0.2}, {1.5, 0.2}}));
+  EXPECT_EQ(drawn.beyond, (QPolygonF{{0.6, 0.7}}));
+  EXPECT_EQ(qtui::DistinctMarkers(markers, {}, 2).within.size(), 3) << "finer pixels";
 }
 
 TEST_F(ControlChartViewTest, RendererWritesPngAndPdfOrSaysWhyNot) {
