@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -134,10 +137,12 @@ TEST_F(QtSerialPortTest, ALostDeviceClosesThePortOnceWithoutABusyLoop) {
                    [&errors](QSerialPort::SerialPortError error) {
                      if (error != QSerialPort::NoError) ++errors;
                    });
+  errno = ENOSPC;  // an earlier failed save's error, still in errno
   line_.Hangup();
   ASSERT_TRUE(qt_test::WaitFor([&] { return !port_.PortOpen(); }));
   ASSERT_EQ(losses_.size(), 1u);
   EXPECT_FALSE(losses_[0].empty());
+  EXPECT_EQ(losses_[0].find(std::strerror(ENOSPC)), std::string::npos) << losses_[0];
   EXPECT_TRUE(notices_.empty());
 
   int errorsAtClose = errors;
