@@ -118,7 +118,8 @@ void Program::AfterEvents() {
 
 bool Program::BackgroundStep() {
   if (ended_ || receivePath_->InEvent()) return false;
-  return historyActions_.BackgroundStep();
+  bool listing = loadFormActions_.BackgroundStep();
+  return historyActions_.BackgroundStep() || listing;
 }
 
 void Program::RefreshLinkStatistics() {

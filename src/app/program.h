@@ -83,10 +83,13 @@ class Program : private acquisition::PacketSink {
   // Where the test history keeps its index (the program's data folder); without one the
   // history is off. Given before start-up.
   void UseHistoryFolder(const std::string& folder) { history_.UseDataFolder(folder); }
-  // Work the program does between events (bringing the test history up to date): one short
-  // step; false when there is none. Never inside an unfinished communication event.
+  // Work the program does between events (bringing the test history up to date, taking a
+  // folder's listing): one short step; false when there is none. Never inside an unfinished
+  // communication event.
   bool BackgroundStep();
-  bool HasBackgroundWork() const { return historyActions_.HasBackgroundWork(); }
+  bool HasBackgroundWork() const {
+    return historyActions_.HasBackgroundWork() || loadFormActions_.HasBackgroundWork();
+  }
 
   // Run on a tick, about twice a second: the link statistics and the plant database's
   // notice, shown. Never inside an unfinished communication event; the next tick catches up.

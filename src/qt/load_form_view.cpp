@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "qt/control_bindings.h"
+#include "qt/file_list_view.h"
 #include "qt/form_parts.h"
 #include "qt/list_bindings.h"
 
@@ -20,7 +22,7 @@ namespace {
 constexpr int kListCharacters = 28;
 constexpr int kListRows = 12;
 
-void SizeList(QListWidget& list, int rows) {
+void SizeList(QAbstractItemView& list, int rows) {
   list.setMinimumWidth(BoxWidth(list, kListCharacters));
   list.setMinimumHeight(list.fontMetrics().height() * rows);
 }
@@ -42,7 +44,7 @@ QVBoxLayout* BrowseColumn(records::LoadForm& m, QWidget& window) {
   QListWidget* folders = MakeFolderListWidget(m.Dir1, window);
   SizeList(*folders, kListRows / 2);
   column->addWidget(folders);
-  QListWidget* files = MakeListWidget(m.File1, window);
+  QListView* files = MakeFileListView(m.File1, window);
   SizeList(*files, kListRows);
   column->addWidget(files);
   return column;

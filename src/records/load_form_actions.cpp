@@ -1,14 +1,23 @@
 #include "records/load_form_actions.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "records/leak_folder.h"
 
 namespace records {
+namespace {
+
+// How long a step between events waits for the worker: short beside the 50 ms a turn of the
+// event loop may take, long enough not to spin while a large folder is read.
+constexpr std::chrono::milliseconds kListingWait{5};
+
+}  // namespace
 
 LoadFormActions::LoadFormActions(LoadForm& form, SelectedFiles& selected, core::FileSystem& files,
                                  core::Dialogs& dialogs)
-    : form_(form), selected_(selected), files_(files), dialogs_(dialogs) {
+    : form_(form), selected_(selected), files_(files), dialogs_(dialogs), reader_(files) {
   form_.SetLoadAction([this] { Form_Load(); });
   form_.Drive1.OnChange([this] { Drive1_Change(); });
   form_.Dir1.OnChange([this] { Dir1_Change(); });
@@ -17,6 +26,7 @@ LoadFormActions::LoadFormActions(LoadForm& form, SelectedFiles& selected, core::
   form_.OKButton.OnClick([this] { OKButton_Click(); });
   form_.RefreshFile.OnClick([this] { RefreshFile_Click(); });
   form_.CancelButton.OnClick([this] { CancelButton_Click(); });
+  form_.Observe([this] { ListWhenShown(); });
 }
 
 void LoadFormActions::Form_Load() { RefreshLists(); }
@@ -27,10 +37,43 @@ void LoadFormActions::Drive1_Change() {
   if (!drive.empty()) form_.Dir1.Open(drive);
 }
 
+// The lists of another folder empty at once, so no name of the folder left is shown under the
+// new one; the same folder read again keeps its lists until the new listing replaces them.
 void LoadFormActions::Dir1_Change() {
-  form_.Dir1.SetFolders(files_.ListDirs(form_.Dir1.Path()));
-  form_.File1.SetItems(files_.ListFiles(form_.Dir1.Path()));
+  std::string folder = Absolute(form_.Dir1.Path());
+  if (folder != shownFolder_) {
+    form_.Dir1.SetFolders({});
+    form_.File1.SetItems({});
+    shownFolder_ = folder;
+  }
+  listingWanted_ = true;
+  ListWhenShown();
   SelectDriveOfFolder();
+}
+
+// A hidden window reads nothing (start-up sets the folder long before anyone looks at it):
+// the folder is read when the window shows.
+void LoadFormActions::ListWhenShown() {
+  if (!listingWanted_ || !form_.Visible()) return;
+  listingWanted_ = false;
+  reader_.Request(shownFolder_);
+}
+
+bool LoadFormActions::BackgroundStep() {
+  if (!reader_.Pending()) return false;
+  if (std::optional<FolderReader::Listing> listing = reader_.Take(kListingWait)) {
+    form_.Dir1.SetFolders(std::move(listing->folders));
+    form_.File1.SetItems(std::move(listing->files));
+  }
+  return reader_.Pending();
+}
+
+std::string LoadFormActions::Absolute(const std::string& folder) const {
+  if (std::filesystem::path(folder).is_absolute()) return folder;
+  std::string current = files_.CurrentDir();
+  if (folder.empty()) return current;
+  if (!current.empty() && current.back() == files_.Separator()) return current + folder;
+  return current + files_.Separator() + folder;
 }
 
 void LoadFormActions::File1_Click() {

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "doubles/scripted_serial_port.h"
 #include "qt/picture_surface.h"
@@ -21,10 +23,12 @@
 namespace {
 
 // A mouse click (or double-click) on a list's item, as the operator makes it.
-void ClickItem(QListWidget& list, const QString& text, bool twice = false) {
-  auto found = list.findItems(text, Qt::MatchExactly);
+void ClickItem(QListView& list, const QString& text, bool twice = false) {
+  QModelIndexList found =
+      list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-  QPoint at = list.visualItemRect(found.front()).center();
+  list.scrollTo(found.front());
+  QPoint at = list.visualRect(found.front()).center();
   auto send = [&](QEvent::Type type) {
     QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -38,9 +42,10 @@ void ClickItem(QListWidget& list, const QString& text, bool twice = false) {
   }
 }
 
-QStringList Items(const QListWidget& list) {
+QStringList Items(const QListView& list) {
   QStringList items;
-  for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+  for (int i = 0; i < list.model()->rowCount(); ++i)
+    items << list.model()->index(i, 0).data().toString();
   return items;
 }
 
@@ -57,6 +62,13 @@ class LoadFormViewTest : public ::testing::Test {
     program().Form_Load();
     program().mainForm.Show();
     views_.MainWindow()->findChild<QAction*>("OpenFile")->trigger();
+    Listed();
+  }
+
+  // The folder's listing, read on the worker, taken at the steps between events.
+  void Listed() {
+    while (program().BackgroundStep()) {
+    }
   }
 
   app::Program& program() { return *rig_.program; }
@@ -80,17 +92,17 @@ TEST_F(LoadFormViewTest, OpenShowsTheWindowWithoutBlockingTheMainWindow) {
   EXPECT_TRUE(Window().isVisible());
   EXPECT_EQ(Window().windowModality(), Qt::NonModal);
   EXPECT_EQ(Window().windowTitle(), "Open File For Graphing or Printing");
-  EXPECT_EQ(Items(Child<QListWidget>("File1")), (QStringList{"1208A1.1", "1208A1.2"}));
+  EXPECT_EQ(Items(Child<QListView>("File1")), (QStringList{"1208A1.1", "1208A1.2"}));
   EXPECT_EQ(Items(Child<QListWidget>("Dir1")), (QStringList{"..", "old"}));
   EXPECT_EQ(Child<QComboBox>("Drive1").currentText().toStdString(), rig_.Path(""));
-  EXPECT_EQ(Child<QListWidget>("File1").toolTip(), "Click File to add to list for printing");
+  EXPECT_EQ(Child<QListView>("File1").toolTip(), "Click File to add to list for printing");
   EXPECT_EQ(Child<QListWidget>("List1").toolTip(), "Double click file to remove");
   EXPECT_EQ(Child<QPushButton>("RefreshFile").toolTip(),
             "Click to update list of leak files or new leak file folder");
 }
 
 TEST_F(LoadFormViewTest, ClicksChooseDoubleClicksRemoveAndOkConfirms) {
-  auto& files = Child<QListWidget>("File1");
+  auto& files = Child<QListView>("File1");
   auto& chosen = Child<QListWidget>("List1");
   ClickItem(files, "1208A1.1");
   ClickItem(files, "1208A1.2");
@@ -107,9 +119,35 @@ TEST_F(LoadFormViewTest, ClicksChooseDoubleClicksRemoveAndOkConfirms) {
 TEST_F(LoadFormViewTest, ADoubleClickOnAFolderOpensIt) {
   ClickItem(Child<QListWidget>("Dir1"), "old", true);
   EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak/old"));
-  EXPECT_EQ(Items(Child<QListWidget>("File1")), QStringList{});
+  EXPECT_EQ(Items(Child<QListView>("File1")), QStringList{});
   ClickItem(Child<QListWidget>("Dir1"), "..", true);
   EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak"));
+}
+
+// A leak folder of thousands of tests: the list shows them all, and reading the same folder
+// again (Refresh) keeps where the operator scrolled to, so a click after it takes the name
+// under the pointer.
+TEST_F(LoadFormViewTest, ARefreshKeepsALongListWhereTheOperatorScrolled) {
+  for (int i = 1; i <= 3000; ++i) {
+    QFile file(QString::fromStdString(rig_.Path("Leak/1209B." + std::to_string(i))));
+    file.open(QIODevice::WriteOnly);
+  }
+  Child<QPushButton>("RefreshFile").click();
+  Listed();
+  qt_test::Spin(20);  // the view lays its rows out
+  auto& files = Child<QListView>("File1");
+  ASSERT_EQ(files.model()->rowCount(), 3002);
+  files.verticalScrollBar()->setValue(files.verticalScrollBar()->maximum() / 2);
+  int scrolled = files.verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+
+  Child<QPushButton>("RefreshFile").click();
+  Listed();
+  qt_test::Spin(20);
+  EXPECT_EQ(files.verticalScrollBar()->value(), scrolled);
+  QModelIndex under = files.indexAt(files.viewport()->rect().center());
+  ClickItem(files, under.data().toString());
+  EXPECT_EQ(program().loadForm.List1.Items().back(), under.data().toString().toStdString());
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ class FileSelection : public testing::Test {
     WriteWhole(rig.Leak() / "old" / "1107B.1", "x");
     rig.program->mainForm.OpenFile.Click();
     form.RefreshFile.Click();  // the lists show what was there when last refreshed
+    Listed();
+  }
+
+  // The folder's listing, read on the worker, taken at the steps between events.
+  void Listed() {
+    while (rig.program->BackgroundStep()) {
+    }
   }
 
   void ClickFile(const std::string& name) {
@@ -61,6 +68,7 @@ TEST_F(FileSelection, OkTurnsTheListIntoFullNamesAndARemovedNameStaysRemoved) {
 TEST_F(FileSelection, NamesTakeTheFolderOpenAtConfirmation) {
   ClickFile("1208A1.1");
   form.Dir1.Open((rig.Leak() / "old").string());
+  Listed();
   EXPECT_EQ(form.File1.Items(), std::vector<std::string>{"1107B.1"});
   ClickFile("1107B.1");
   form.RefreshFile.Click();
@@ -78,6 +86,7 @@ TEST_F(FileSelection, CancelChangesNothingButKeepsTheList) {
   ClickFile("1208A1.1");
   form.OKButton.Click();
   rig.program->mainForm.OpenFile.Click();
+  Listed();
   ClickFile("1208A1.2");
   form.SelectedPath.SetText((rig.Root() / "elsewhere").string());
   form.CancelButton.Click();
@@ -93,6 +102,27 @@ TEST_F(FileSelection, OnlyTheFirst513NamesAreConfirmed) {
   form.OKButton.Click();
   EXPECT_EQ(Selected(512), InLeak("1208A1.2"));
   EXPECT_EQ(rig.program->Values().Get("SelectedFiles(513)"), std::nullopt);
+}
+
+// A leak folder may hold years of tests: it is read off the event loop. Another folder's lists
+// empty at once, so none of the names of the folder left shows under the new one; the same
+// folder read again keeps its lists until the new listing comes; the folder opened last wins.
+TEST_F(FileSelection, AFolderIsReadBetweenEventsAndTheLastOneOpenedWins) {
+  WriteWhole(rig.Leak() / "1208A1.3", "x");
+  form.RefreshFile.Click();
+  EXPECT_EQ(form.File1.Items(), (std::vector<std::string>{"1208A1.1", "1208A1.2"}));
+  EXPECT_TRUE(rig.program->HasBackgroundWork());
+  Listed();
+  EXPECT_EQ(form.File1.Items(), (std::vector<std::string>{"1208A1.1", "1208A1.2", "1208A1.3"}));
+
+  form.Dir1.Open((rig.Leak() / "old").string());
+  EXPECT_TRUE(form.File1.Items().empty());
+  EXPECT_TRUE(form.Dir1.Folders().empty());
+  form.Dir1.Open(rig.Leak().string());
+  Listed();
+  EXPECT_FALSE(rig.program->HasBackgroundWork());
+  EXPECT_EQ(form.File1.ListCount(), 3);
+  EXPECT_EQ(form.Dir1.Folders(), std::vector<std::string>{"old"});
 }
 
 TEST_F(FileSelection, AMissingLeakFolderIsCreatedOnRequestOrTheRootUsed) {
