@@ -94,7 +94,8 @@ class Program : private acquisition::PacketSink {
   // Run on a tick, about twice a second: the link statistics and the plant database's
   // notice, shown. Never inside an unfinished communication event; the next tick catches up.
   void RefreshLinkStatistics();
-  // How graphing lets the pending user-interface events run before each data line.
+  // How graphing lets the pending user-interface events run before each data line, and the
+  // reports and the CSV export before each file.
   void OnPendingEvents(std::function<void()> handler) { pendingEvents_ = std::move(handler); }
 
   // Windows and values by name, for views and the session runner.
@@ -148,6 +149,9 @@ class Program : private acquisition::PacketSink {
   void ApplyConfiguration(const struct Configuration& config);
   void LoadPortDevices();
   void ToggleClearOnRollover();
+  void RunPendingEvents() {
+    if (pendingEvents_) pendingEvents_();
+  }
 
   Platform platform_;
   core::ValueRegistry values_;

@@ -14,6 +14,8 @@ class PrinterPage : public PainterSurface {
   PrinterPage();
 
   bool Begin(QPrinter& printer);
+  // Measures as a page begun on `printer` would, painting nothing, until End.
+  void Measure(QPrinter& printer);
   // False when the printer did not take the page.
   bool End();
 
@@ -25,6 +27,8 @@ class PrinterPage : public PainterSurface {
   QPaintDevice& Device() const override { return *device_; }
 
  private:
+  void Take(QPrinter& printer);
+
   QPainter painter_;
   QPrinter measuring_;  // stands in for the device until a page begins
   QPaintDevice* device_;

@@ -1,32 +1,68 @@
 #include "records/csv_exporter.h"
 
+#include <string>
+
 #include "records/csv_export.h"
 #include "records/test_file_writer.h"
 
 namespace records {
 
+namespace {
+
+constexpr const char* kProgress = "Exporting as CSV: ";
+
+// Clears a flag however the scope is left.
+struct FlagReset {
+  bool& flag;
+  ~FlagReset() { flag = false; }
+};
+
+}  // namespace
+
 CsvExporter::CsvExporter(const SelectedFiles& selected, const TestSaver& saver,
-                         core::Dialogs& dialogs, core::FileSystem& files, core::TextBox& notice)
-    : selected_(selected), saver_(saver), dialogs_(dialogs), files_(files), notice_(notice) {}
+                         core::Dialogs& dialogs, core::FileSystem& files, core::TextBox& notice,
+                         std::function<void()> pendingEvents)
+    : selected_(selected),
+      saver_(saver),
+      dialogs_(dialogs),
+      files_(files),
+      notice_(notice),
+      pendingEvents_(std::move(pendingEvents)) {}
 
 void CsvExporter::ExportCsv_Click() {
-  std::vector<std::string> written;
-  bool chosen = false;
+  // The pending events of an export may choose the item again: that one does nothing.
+  if (exporting_) return;
+  exporting_ = true;
+  FlagReset reset{exporting_};
+  // The files chosen when the export began, whatever the operator confirms meanwhile.
+  std::vector<std::string> chosen;
   for (const std::string& path : selected_) {
-    if (path.empty()) continue;
-    chosen = true;
-    if (auto test = Read(path)) {
-      if (auto csv = Export(path, *test)) written.push_back(*csv);
+    if (!path.empty()) chosen.push_back(path);
+  }
+  const std::string notice = notice_.Text();
+  std::vector<std::string> written;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (i > 0) {
+      notice_.SetText(kProgress + std::to_string(i) + " of " + std::to_string(chosen.size()) +
+                      " files...");
+      if (pendingEvents_) pendingEvents_();
+    }
+    if (auto test = Read(chosen[i])) {
+      if (auto csv = Export(chosen[i], *test)) written.push_back(*csv);
     }
   }
-  if (!chosen) {
+  if (chosen.empty()) {
     // The chart memory goes through the file format, so it reads exactly as its saved file will.
     std::string source = files_.CurrentDir() + files_.Separator() + kChartMemoryName;
     if (auto csv = Export(source, ReadTestFile(FormatTestFile(saver_.CurrentTest())))) {
       written.push_back(*csv);
     }
   }
-  if (written.empty()) return;
+  if (written.empty()) {
+    // Nothing went out: the notice is what it was, unless news came meanwhile.
+    if (notice_.Text().rfind(kProgress, 0) == 0) notice_.SetText(notice);
+    return;
+  }
   std::string list;
   for (const std::string& path : written) list += (list.empty() ? "" : ", ") + path;
   notice_.SetText("Exported as CSV: " + list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ namespace records {
 // as a spreadsheet file in the folder csv/ beside it (the leak folder for the chart memory),
 // so the file list the operator picks tests from holds test files only. An existing
 // spreadsheet file is replaced only when the operator says so; nothing else is touched.
+// Between files the pending user-interface events run and the notice line shows how far the
+// export has come; one export runs at a time.
 class CsvExporter {
  public:
   static constexpr const char* kTitle = "Export Test as CSV";
@@ -24,7 +27,8 @@ class CsvExporter {
   static constexpr const char* kChartMemoryName = "chart memory";
 
   CsvExporter(const SelectedFiles& selected, const TestSaver& saver, core::Dialogs& dialogs,
-              core::FileSystem& files, core::TextBox& notice);
+              core::FileSystem& files, core::TextBox& notice,
+              std::function<void()> pendingEvents = {});
 
   void ExportCsv_Click();
 
@@ -38,6 +42,8 @@ class CsvExporter {
   core::Dialogs& dialogs_;
   core::FileSystem& files_;
   core::TextBox& notice_;
+  std::function<void()> pendingEvents_;
+  bool exporting_ = false;
 };
 
 }  // namespace records

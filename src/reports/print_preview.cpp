@@ -22,6 +22,8 @@ void PrintPreview::PrintPreview_Click() {
 }
 
 void PrintPreview::PreviewReport() {
+  // The pending events of a preview being drawn may choose it again: that one does nothing.
+  if (drawer_.Drawing()) return;
   if (!ReportDrawer::AnySelected(selected_)) {
     dialogs_.MessageBox(kNoFileSelected);
     return;
@@ -30,6 +32,7 @@ void PrintPreview::PreviewReport() {
 }
 
 void PrintPreview::Command2_Click() {
+  drawer_.Stop();
   selected_.fill({});
   picEnroll_.Cls();
   form_.Hide();

@@ -12,7 +12,7 @@ namespace reports {
 
 // The print preview: PrintPreview_Click shows Print_Draw_Form and draws the report of the
 // selected files on picEnroll, over whatever earlier previews left there, until "Clear
-// Memory". The selection stays as it is.
+// Memory", which also ends a preview still being drawn. The selection stays as it is.
 class PrintPreview {
  public:
   static constexpr const char* kNoFileSelected =

@@ -1,15 +1,40 @@
 #include "reports/printed_report.h"
 
+#include <string>
+
 namespace reports {
 
+namespace {
+
+constexpr const char* kProgress = "Printing the report: ";
+
+// Clears a flag however the scope is left.
+struct FlagReset {
+  bool& flag;
+  ~FlagReset() { flag = false; }
+};
+
+}  // namespace
+
 void PrintedReport::PrintReport() {
+  // The pending events of a report being printed may ask for another: that one does nothing.
+  if (printing_) return;
   if (!ReportDrawer::AnySelected(selected_)) {
     dialogs_.MessageBox(kNoFileSelected);
     return;
   }
+  printing_ = true;
+  FlagReset reset{printing_};
+  const std::string notice = notice_.Text();
+  bool told = false;
   core::PrintOutcome started = printer_.StartDoc(ReportDrawer::LastSelected(selected_));
   if (started) {
-    int drawn = drawer_.Draw(printer_.Page(), nullptr);
+    int drawn = drawer_.Draw(printer_.Page(), nullptr, [this, &told](int taken, int total) {
+      told = true;
+      notice_.SetText(kProgress + std::to_string(taken) + " of " + std::to_string(total) +
+                      " files drawn...");
+    });
+    if (told) notice_.SetText(std::string(kProgress) + "sending the page...");
     core::PrintOutcome ended = printer_.EndDoc();
     if (ended) {
       // A page without any of the files (none could be read) leaves them selected.
@@ -19,6 +44,8 @@ void PrintedReport::PrintReport() {
     }
     started = ended;
   }
+  // Nothing went out: the notice is what it was, unless news came meanwhile.
+  if (told && notice_.Text().rfind(kProgress, 0) == 0) notice_.SetText(notice);
   const char* what = started.kind == core::PrintOutcome::Kind::Cancelled
                          ? "The report was not printed: "
                          : "The report could not be printed: ";

@@ -12,7 +12,8 @@ namespace reports {
 
 // Print_Click and cmdPrint_Click: the report of the selected files on one printer page. The
 // selection is emptied once the page has gone; when nothing was printed (a cancelled print
-// dialog, a printer that refuses the job) it is kept and a message says why.
+// dialog, a printer that refuses the job) it is kept and a message says why. The notice line
+// shows how far a report of several files has come; one report is printed at a time.
 class PrintedReport {
  public:
   static constexpr const char* kNoFileSelected =
@@ -35,6 +36,7 @@ class PrintedReport {
   core::Printer& printer_;
   core::Dialogs& dialogs_;
   core::TextBox& notice_;
+  bool printing_ = false;
 };
 
 }  // namespace reports

@@ -47,14 +47,45 @@ std::string ReportDrawer::LastSelected(const records::SelectedFiles& selected) {
   return last == selected.rend() ? std::string() : *last;
 }
 
-int ReportDrawer::Draw(core::DrawingSurface& surface, trend::ChartFrame* frame) {
+// Drawing holds from the start of a report to its end, however it ends.
+class ReportDrawer::DrawingScope {
+ public:
+  explicit DrawingScope(ReportDrawer& drawer) : drawer_(drawer) {
+    drawer_.drawing_ = true;
+    drawer_.stopped_ = false;
+  }
+  ~DrawingScope() {
+    drawer_.drawing_ = false;
+    drawer_.axesDrawn_ = false;
+  }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+
+ private:
+  ReportDrawer& drawer_;
+};
+
+int ReportDrawer::Draw(core::DrawingSurface& surface, trend::ChartFrame* frame,
+                       const Progress& progress) {
+  // The operator may confirm other files while the pending events run: the report keeps those
+  // it began with.
+  const records::SelectedFiles files = selected_;
+  const int total = static_cast<int>(
+      std::count_if(files.begin(), files.end(), [](const auto& name) { return !name.empty(); }));
+  DrawingScope scope(*this);
   axesDrawn_ = false;
   if (frame) frame->ChartXMax = kXMax;
   int drawn = 0;
+  int taken = 0;
   ReportLimits last;
-  for (std::size_t k = 0; k < selected_.size(); ++k) {
-    const std::string& path = selected_[k];
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const std::string& path = files[k];
     if (path.empty()) continue;
+    if (taken++ > 0) {
+      if (progress) progress(taken - 1, total);
+      if (pendingEvents_) pendingEvents_();
+      if (stopped_) return drawn;
+    }
     std::optional<records::StoredScale> scale = reader_.Read(path, tables_);
     if (!scale) continue;
     last = {scale->chartMax, scale->chartMin, scale->flowZeroYaxisValue};
@@ -66,11 +97,11 @@ int ReportDrawer::Draw(core::DrawingSurface& surface, trend::ChartFrame* frame) 
     Try(dialogs_, path, [&] { DrawAxes(surface, kXMax, last); });
     axesDrawn_ = true;
     Try(dialogs_, path, [&] { DrawTrace(surface, kXMax, last); });
-    DrawCaption(surface, k, kXMax, last);
+    DrawCaption(surface, k, path, kXMax, last);
     ++drawn;
   }
   axesDrawn_ = false;
-  if (drawn > 0) Try(dialogs_, LastSelected(selected_), [&] { DrawFooter(surface, kXMax, last); });
+  if (drawn > 0) Try(dialogs_, LastSelected(files), [&] { DrawFooter(surface, kXMax, last); });
   return drawn;
 }
 
@@ -168,14 +199,14 @@ void ReportDrawer::DrawTrace(core::DrawingSurface& s, std::int16_t xMax,
 }
 
 // Caption line k, for the file of selection entry k.
-void ReportDrawer::DrawCaption(core::DrawingSurface& s, std::size_t k, std::int16_t xMax,
-                               const ReportLimits& chart) {
+void ReportDrawer::DrawCaption(core::DrawingSurface& s, std::size_t k, const std::string& path,
+                               std::int16_t xMax, const ReportLimits& chart) {
   const double down = (static_cast<double>(chart.yTop) - chart.yZero) / style_.captionLineDivisor *
                       static_cast<double>(k);
   s.SetFontSize(style_.captionFontSize);
   s.SetCurrentX(xMax / style_.captionXDivisor);
   s.SetCurrentY(static_cast<float>(style_.paper ? chart.yBottom + down : chart.yTop - down));
-  s.Print(CaptionOf(stored_.Header) + style_.captionSeparator + selected_[k]);
+  s.Print(CaptionOf(stored_.Header) + style_.captionSeparator + path);
   s.SetFontSize(8);
 }
 

@@ -70,6 +70,32 @@ TEST_F(CsvExporting, ChosenFilesGoBesideThemAndADamagedOneIsNamed) {
   EXPECT_EQ(ReadWhole(rig.Leak() / "1208A1.1"), Fixture());
 }
 
+// Hundreds of files are written one at a time with the pending events between them: the
+// notice line says how far the export has come, a second choice of the item meanwhile does
+// nothing, and files confirmed meanwhile wait for the next export.
+TEST_F(CsvExporting, BetweenFilesTheEventsRunAndTheNoticeShowsHowFarItHasCome) {
+  for (const char* name : {"1208A1.1", "1208A1.2", "1208A1.3"}) {
+    WriteWhole(rig.Leak() / name, Fixture());
+    program().selectedFiles[static_cast<std::size_t>(name[7] - '1')] = (rig.Leak() / name).string();
+  }
+  std::vector<std::string> notices;
+  program().OnPendingEvents([&] {
+    notices.push_back(program().mainForm.Notice.Text());
+    if (notices.size() > 1) return;
+    Export();
+    program().selectedFiles.fill({});
+  });
+  Export();
+
+  EXPECT_EQ(notices, (std::vector<std::string>{"Exporting as CSV: 1 of 3 files...",
+                                               "Exporting as CSV: 2 of 3 files..."}));
+  auto csv = rig.Leak() / "csv";
+  EXPECT_EQ(program().mainForm.Notice.Text(),
+            "Exported as CSV: " + (csv / "1208A1.1.csv").string() + ", " +
+                (csv / "1208A1.2.csv").string() + ", " + (csv / "1208A1.3.csv").string());
+  EXPECT_TRUE(rig.dialogs.Prompts().empty());  // the second export asked to replace nothing
+}
+
 TEST_F(CsvExporting, AnEarlierExportIsReplacedOnlyWhenTheOperatorSaysSo) {
   WriteWhole(rig.Leak() / "1208A1.1", Fixture());
   program().selectedFiles[0] = (rig.Leak() / "1208A1.1").string();
