@@ -2,7 +2,8 @@
 // does with it, the longest single hold of the user-interface thread (the worst lateness of a
 // 10 ms timer while the action runs, target at most 50 ms) is the benchmark's time; `done_ms`
 // is how long until the outcome showed. The actions run in order on one program, as an
-// operator would go through them.
+// operator would go through them; last, another station loads the whole plant's 50,000 tests
+// from a throw-away PostgreSQL server (skipped where there is none).
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,15 @@
 #include "history_stall.h"
 #include "qt/qt_program.h"
 #include "qt_benchmarks.h"
+
+#ifdef KM_PLANT_CLUSTER
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "history/plant_schema.h"
+#include "plant/throwaway_cluster.h"
+#endif
 
 namespace {
 
@@ -181,6 +192,77 @@ void BM_RefreshWithOneChangedFile(benchmark::State& state) {
   std::ofstream(s.corpus.TestPath(0), std::ios::binary) << bench_files::CorpusTest(0);
 }
 
+#ifdef KM_PLANT_CLUSTER
+// The plant's tables as a station's sender makes them, holding 50,000 tests of four other
+// stations; why not, or an empty text.
+std::string FillPlant(const history::PlantSettings& plant) {
+  std::string why;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "bench-plant");
+    db.setHostName(QString::fromStdString(plant.host));
+    db.setPort(plant.port);
+    db.setDatabaseName(QString::fromStdString(plant.dbname));
+    db.setUserName(QString::fromStdString(plant.user));
+    db.setPassword(plant_test::ThrowawayCluster::kPassword);
+    QSqlQuery q(db);
+    auto run = [&q, &why](const QString& sql) {
+      if (why.empty() && !q.exec(sql)) why = q.lastError().text().toStdString();
+    };
+    if (!db.open()) why = db.lastError().text().toStdString();
+    for (const char* create : history::PlantSchema::CreateStatements()) run(create);
+    run(QString("INSERT INTO plant_tests (station, path, size, modified_ms, header, header_date,"
+                " header_time, tested_at_ms, tested_at_from_header, part_number, set_pressure,"
+                " cal_leak, test_series, full_scale_flow, leak_limit, zero_time, data_lines,"
+                " read_highest, read_last, above_limit, damage, revision)"
+                " SELECT 'LINE' || (i % 4 + 1), '/home/operator/Leak/1208A1.' || i, 600,"
+                " 1041400800000 + i * 3000000::bigint, 'Part #12', 'Monday, December 08, 2003',"
+                " '3:45:12 PM', 1041400800000 + i * 3000000::bigint, 1,"
+                " CASE WHEN i % 100 < 42 THEN 12 ELSE 10 + i % 4 END, 10, 10.6, 'A' || (1 + i % 4),"
+                " '10', 5, 0, 3, 2 + (i * 37 % 600) / 100.0, 2,"
+                " CASE WHEN 2 + (i * 37 % 600) / 100.0 > 5 THEN 1 ELSE 0 END, '', i"
+                " FROM generate_series(1, %1) i")
+            .arg(kTests));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("bench-plant");
+  return why;
+}
+
+// A station of its own, with no tests of its own, sending to the plant: its history's "Whole
+// Plant" box brings the other stations' 50,000 tests.
+void BM_WholePlantOf50000Tests(benchmark::State& state) {
+  plant_test::ThrowawayCluster cluster;
+  if (!cluster.Create())
+    return state.SkipWithError(("no PostgreSQL server: " + cluster.Why()).c_str());
+  qputenv("PGPASSWORD", plant_test::ThrowawayCluster::kPassword);
+  history::PlantSettings plant = cluster.SettingsFor("BENCH");
+  if (std::string why = FillPlant(plant); !why.empty()) return state.SkipWithError(why.c_str());
+  QTemporaryDir folder;
+  const std::string root = folder.path().toStdString();
+  std::filesystem::create_directories(root + "/Leak");
+  std::ofstream(root + "/plantdb.txt")
+      << "host=" << plant.host << "\nport=" << plant.port << "\ndbname=" << plant.dbname
+      << "\nuser=" << plant.user << "\nstation=BENCH\nsslmode=disable\n";
+  core::LocalFileSystem files(root, root);
+  qtui::QtProgram qt(files, root + "/data");
+  if (!qt.Start()) return state.SkipWithError("the program did not start");
+  app::Program& program = qt.Program();
+  qt.Views().MainWindow()->findChild<QAction*>("TestHistoryItem")->trigger();
+  QWidget& view = *qt.Views().ViewOf(program.testHistory);
+  bench_files::MeasureStall([] {}, [&program] { return !program.HasBackgroundWork(); });
+  for (auto _ : state) {
+    Report(state, bench_files::MeasureStall(
+                      [&view] { view.findChild<QCheckBox*>("WholePlant")->click(); },
+                      [&program] {
+                        return !program.HasBackgroundWork() &&
+                               program.testHistory.Summary.Caption().starts_with(
+                                   std::to_string(kTests) + " of " + std::to_string(kTests));
+                      }));
+  }
+  qunsetenv("PGPASSWORD");
+}
+#endif
+
 void Register() {
   auto add = [](const char* name, auto function, auto... args) {
     benchmark::RegisterBenchmark(name, function, args...)
@@ -207,6 +289,9 @@ void Register() {
   add("ClearPart", BM_Filter, "PartNumber", "");
   add("ExportEveryTestAsCsv", BM_ExportEveryTestAsCsv);
   add("RefreshWithOneChangedFile", BM_RefreshWithOneChangedFile);
+#ifdef KM_PLANT_CLUSTER
+  add("WholePlantOf50000Tests", BM_WholePlantOf50000Tests);
+#endif
 }
 
 }  // namespace
