@@ -1,21 +1,30 @@
 // The test index on 10,000 full stored tests (771 data lines each): the first build of the
 // index through the scan (target under 10 s), one save's index write (reading the saved text
-// and recording its row, target under 5 ms) and all the rows for the history window (part of
-// its 200 ms budget for opening).
+// and recording its row, target under 5 ms) and all the rows for the history window. Then the
+// history's behaviour over 50,000 indexed tests without any window drawn: for each action, the
+// longest single call the user-interface thread makes (the action itself, then each step
+// between events until its outcome is shown), target at most 50 ms; history_stall_bench
+// measures the same in the real program, painting included.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "core/platform/local_file_system.h"
+#include "doubles/scripted_dialogs.h"
 #include "full_test_file.h"
 #include "history/index_row_reader.h"
 #include "history/index_scan.h"
 #include "history/test_history.h"
+#include "history/test_history_actions.h"
 #include "history/test_index.h"
+#include "history_corpus.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -133,6 +142,72 @@ void BM_SaveATest(benchmark::State& state, const BenchFolders* shared, bool with
   state.SetLabel(withHistory ? "with the history: adds at most 5 ms" : "the file alone");
 }
 
+// The history window's behaviour over the corpus, on model windows only.
+struct HistoryOnModels {
+  explicit HistoryOnModels(const bench_files::HistoryCorpus& corpus)
+      : files(corpus.Leak().string(), corpus.Root()), history(files) {
+    history.UseDataFolder(corpus.DataFolder());
+  }
+  core::LocalFileSystem files;
+  history::TestHistory history;
+  history::TestHistoryWindow window;
+  history::ControlChartWindow chart;
+  doubles::ScriptedDialogs dialogs;
+  records::SelectedFiles selected;
+  core::ListBox chosen{"List1"};
+  core::TextBox notice{"Notice"};
+  history::TestHistoryActions actions{
+      window,  chart, history,
+      dialogs, files, history::HistoryLinks{selected, chosen, [] {}, [] {}, [] {}, notice}};
+};
+
+// The longest of the action's call and of each step after it until no work is left, in ms.
+double LongestCall(history::TestHistoryActions& actions, const std::function<void()>& action) {
+  using Clock = std::chrono::steady_clock;
+  auto timed = [](const auto& call) {
+    Clock::time_point start = Clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  double longest = timed(action);
+  bool more = true;
+  while (more) longest = std::max(longest, timed([&] { more = actions.BackgroundStep(); }));
+  return longest;
+}
+
+void BM_UserInterfaceThreadOver50000Tests(benchmark::State& state, HistoryOnModels** shared,
+                                          const char* what) {
+  HistoryOnModels& h = **shared;
+  const std::string action = what;
+  std::function<void()> act;
+  if (action == "open") {
+    act = [&h] { h.actions.Show_Click(); };
+  } else if (action == "sort") {
+    act = [&h] { h.window.Tests.ClickHeading(h.window.Tests.ColumnOf("Read Highest")); };
+  } else if (action == "filter") {
+    act = [&h] { h.window.PartNumber.SetText(h.window.PartNumber.Text().empty() ? "12" : ""); };
+  } else if (action == "chart") {
+    act = [&h] {
+      h.window.PartNumber.SetText("12");
+      h.window.ControlChartButton.Click();
+    };
+  } else if (action == "export") {
+    act = [&h] {
+      const std::string target = h.files.RootFolder() + "/csv/bench.csv";
+      fs::remove(target);
+      h.window.PartNumber.SetText("");
+      h.dialogs.QueueAnswer(target);
+      h.window.ExportButton.Click();
+    };
+  }
+  for (auto _ : state) {
+    double longest = LongestCall(h.actions, act);
+    state.SetIterationTime(longest / 1000);
+    state.counters["longest_call_ms"] = longest;
+  }
+  state.SetLabel("target 50 ms");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +225,23 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(withHistory ? "BM_SaveATestWithTheHistory" : "BM_SaveATestAlone",
                                  BM_SaveATest, &folders, withHistory)
         ->Unit(benchmark::kMicrosecond);
+  }
+  bench_files::HistoryCorpus corpus(50000);
+  std::unique_ptr<HistoryOnModels> onModels;
+  HistoryOnModels* shared = nullptr;
+  if (std::string why = corpus.Prepare(); why.empty()) {
+    onModels = std::make_unique<HistoryOnModels>(corpus);
+    shared = onModels.get();
+    for (const char* action : {"open", "sort", "filter", "chart", "export"}) {
+      benchmark::RegisterBenchmark(
+          (std::string("BM_UserInterfaceThreadOver50000Tests/") + action).c_str(),
+          BM_UserInterfaceThreadOver50000Tests, &shared, action)
+          ->Iterations(3)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  } else {
+    std::fprintf(stderr, "No 50,000 tests: %s\n", why.c_str());
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
