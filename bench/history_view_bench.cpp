@@ -1,7 +1,8 @@
-// The Test History window opened over ten thousand tests, built and first painted (target
-// 200 ms): the view alone, and the whole way from the menu item in the program (the index
-// read, the table filled, the files compared with the index); and the rows replaced in an
-// open window, as a re-sort does.
+// The Test History window opened over ten thousand tests, built and first painted: the view
+// alone, and the whole way from the menu item in the program (the index read, the table
+// filled, the files compared with the index), measured as the worst hold of the event loop;
+// the rows replaced in an open window, as a re-sort does; and a control chart of 21,000 tests
+// shown and painted again. history_stall_bench takes every action over 50,000 tests.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "core/platform/local_file_system.h"
 #include "history/control_chart_window.h"
 #include "history/test_history_window.h"
+#include "history_stall.h"
 #include "qt/control_chart_view.h"
 #include "qt/qt_program.h"
 #include "qt/test_history_view.h"
@@ -116,6 +118,8 @@ std::string ShortTest(int i) {
   return records::FormatTestFile(test);
 }
 
+// From the menu item until the table shows every test: the worst hold of the event loop
+// meanwhile (the benchmark's time, target 50 ms) and how long until shown.
 void BM_OpenTestHistoryFromTheMenuOverTenThousandIndexedTests(benchmark::State& state) {
   QTemporaryDir folder;
   QDir(folder.path()).mkpath("Leak");
@@ -130,24 +134,22 @@ void BM_OpenTestHistoryFromTheMenuOverTenThousandIndexedTests(benchmark::State& 
   if (!qt.Start()) return state.SkipWithError("the program did not start");
   app::Program& program = qt.Program();
   QAction* item = qt.Views().MainWindow()->findChild<QAction*>("TestHistoryItem");
-  item->trigger();  // the first opening indexes every file
-  while (program.BackgroundStep()) {
-  }
+  auto shown = [&program] {
+    return !program.HasBackgroundWork() && program.testHistory.Tests.RowCount() == kTests;
+  };
+  bench_files::MeasureStall([item] { item->trigger(); }, shown);  // indexes every file
   for (auto _ : state) {
     program.testHistory.Hide();
-    item->trigger();
-    qt.Views().ViewOf(program.testHistory)->repaint();
-    QCoreApplication::processEvents();
-    state.PauseTiming();
-    while (program.BackgroundStep()) {
-    }
-    state.ResumeTiming();
+    bench_files::Stall stall = bench_files::MeasureStall([item] { item->trigger(); }, shown);
+    if (!stall.finished) state.SkipWithError("not every test shown");
+    state.SetIterationTime(stall.worstMs / 1000);
+    state.counters["done_ms"] = stall.doneMs;
   }
-  if (program.testHistory.Tests.RowCount() != kTests) state.SkipWithError("not every test shown");
-  state.SetLabel("target 200 ms");
+  state.SetLabel("worst stall, target 50 ms");
 }
 BENCHMARK(BM_OpenTestHistoryFromTheMenuOverTenThousandIndexedTests)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(5);
 
 }  // namespace
