@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +25,11 @@ SavedTestsCount CountSavedTests(const std::string& folder, const std::set<std::s
                                 const std::vector<qint64>& plotStartsMs, int pointsPerTest,
                                 double testSeconds) {
   QFileInfoList files = QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files);
-  files.removeIf(
-      [&before](const QFileInfo& f) { return before.count(f.fileName().toStdString()) > 0; });
+  // Test files only: a printout's PDF goes beside its last test.
+  static const QRegularExpression testName("^[0-9]{4}.*\\.[0-9]+$");
+  files.removeIf([&before](const QFileInfo& f) {
+    return before.count(f.fileName().toStdString()) > 0 || !testName.match(f.fileName()).hasMatch();
+  });
   std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
     return a.lastModified() < b.lastModified();
   });

@@ -20,7 +20,8 @@ struct SavedTestsCount {
   std::vector<std::string> short_;  // "name: points" of each test that lost points
 };
 
-// The test data files of `folder` not in `before`, ordered by the time they were written.
+// The test data files of `folder` not in `before` (named as tests are), ordered by the time
+// they were written.
 SavedTestsCount CountSavedTests(const std::string& folder, const std::set<std::string>& before,
                                 const std::vector<qint64>& plotStartsMs, int pointsPerTest,
                                 double testSeconds);
