@@ -17,8 +17,9 @@
 namespace qtui {
 namespace {
 
-// Over the chart's lines, under its legend.
-constexpr qreal kPointsAbove = 10;
+// Over the grid and axes (3), under the centre line and the limits (4): over thousands of
+// tests the limits must still show.
+constexpr qreal kPointsUnderTheLines = 3.5;
 
 QPen LinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
   QPen pen(colour, 2, style);
@@ -56,7 +57,7 @@ ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* 
   points_ = new ControlChartPoints(*chart(), *centre_);
   points_->setObjectName("PointLayer");
   points_->setParentItem(chart());
-  points_->setZValue(kPointsAbove);
+  points_->setZValue(kPointsUnderTheLines);
   QPointer<ControlChartPlot> alive(this);
   model_.ObserveChart([alive] {
     if (alive) alive->Redraw();
