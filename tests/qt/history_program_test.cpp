@@ -187,6 +187,18 @@ TEST_F(HistoryProgramTest,
             "300 of 300 tests shown, 0 above the leak limit.");
 }
 
+// The program ends while the worker is reading files and the index: it waits for the batch
+// under way, no longer, and nothing the worker finishes reaches the windows that are gone.
+TEST_F(HistoryProgramTest, TheProgramEndsWhileTheHistoryIsBeingBroughtUpToDate) {
+  Start(4000);
+  Choose();
+  ASSERT_TRUE(qt_test::WaitFor(
+      [this] { return History().findChild<QProgressBar*>("ScanProgress")->value() > 0; }));
+  EXPECT_TRUE(Program().HasBackgroundWork());
+  qt_.reset();
+  qt_test::Spin(20);
+}
+
 TEST_F(HistoryProgramTest, ADoubleClickInTheTableGraphsThatTest) {
   Start(3);
   Choose();
