@@ -46,8 +46,8 @@ UnsavedTests::Kept UnsavedTests::Keep(const WaitingTest& test, const std::string
   } else if (memory_.size() < kRoomInMemory) {
     kept = Kept::InMemory;
     memory_.push_back(test);
-    lastProblem_ = why + " Nor could it be saved to " + Folder() + ": " + result.message + ".";
-    where = lastProblem_;
+    lastProblem_ = result.message;
+    where = why + " Nor could it be saved to " + Folder() + ": " + result.message + ".";
   } else {
     kept = Kept::Nowhere;
     where = why + " Nor could it be saved to " + Folder() + ": " + result.message + ".";
@@ -65,7 +65,7 @@ void UnsavedTests::Retry() {
     if (result) {
       if (written_) written_(In(leakFolder, test.name), test.contents);
     } else if (!WriteNew(Folder(), test.name, test.contents)) {
-      lastProblem_ = "The leak folder " + leakFolder + " cannot take tests: " + result.message + ".";
+      lastProblem_ = result.message;
       break;
     }
     memory_.pop_front();
@@ -137,8 +137,9 @@ void UnsavedTests::ShowConditions() {
     conditions_.Clear(kWaitingCondition);
   } else {
     conditions_.Raise(kWaitingCondition, core::Severity::Alarm,
-                      Tests(memory_.size()) + " finished but not written, waiting in memory. " +
-                          lastProblem_ + " They are written as soon as a folder takes them.",
+                      Tests(memory_.size()) + " finished, not yet written, wait in memory: " +
+                          "neither the leak folder nor " + Folder() + " takes files (" +
+                          lastProblem_ + "). They are written as soon as one does.",
                       {{"Retry Now", [this] { Retry(); }}});
   }
 }
