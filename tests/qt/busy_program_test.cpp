@@ -8,12 +8,8 @@
 #include <atomic>
 #include <thread>
 
-#include "pty_line.h"
-#include "qt/event_batches.h"
-#include "qt/qt_serial_port.h"
-#include "qt_test_support.h"
+#include "program_on_pty.h"
 #include "sim/packet.h"
-#include "support/program_rig.h"
 
 namespace {
 
@@ -28,24 +24,9 @@ std::string Packet(int flowRateCount) {
   return sim::FormatPacket(fields) + sim::kTerminator;
 }
 
-class BusyProgramTest : public ::testing::Test {
+class BusyProgramTest : public qt_test::ProgramOnPtyTest {
  protected:
-  static void SetUpTestSuite() { qt_test::EnsureApplication(); }
-
-  BusyProgramTest() {
-    qtui::AfterEachBatch(context_, [this] { program().AfterEvents(); });
-    program().Form_Load();
-    program().PortDeviceAssignments().Assign(1, line_.Path());
-    program().mainForm.Trend_Screen_Item[0]->Click();  // continuous: every packet a point
-  }
-
-  app::Program& program() { return *rig_.program; }
-
-  qt_test::PtyLine line_;
-  qtui::QtSerialPort port_{
-      [this](int number) { return program().PortDeviceAssignments().DeviceFor(number); }};
-  support::ProgramRig rig_{{.port = &port_}};
-  QObject context_;
+  BusyProgramTest() { program().mainForm.Trend_Screen_Item[0]->Click(); }  // every packet a point
 };
 
 TEST_F(BusyProgramTest, EveryPacketSentWhileTheThreadWasHeldReachesTheChartMemory) {

@@ -10,12 +10,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "pty_line.h"
-#include "qt/event_batches.h"
-#include "qt/qt_serial_port.h"
-#include "qt_test_support.h"
+#include "program_on_pty.h"
 #include "sim/packet.h"
-#include "support/program_rig.h"
 
 namespace {
 
@@ -25,18 +21,8 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-class SerialLinkTest : public ::testing::Test {
+class SerialLinkTest : public qt_test::ProgramOnPtyTest {
  protected:
-  static void SetUpTestSuite() { qt_test::EnsureApplication(); }
-
-  SerialLinkTest() {
-    qtui::AfterEachBatch(context_, [this] { program().AfterEvents(); });
-    program().Form_Load();
-    program().PortDeviceAssignments().Assign(1, line_.Path());
-  }
-
-  app::Program& program() { return *rig_.program; }
-
   // A packet of a test in its read phase, its flow count telling one packet from another.
   static std::string Packet(int flowRateCount) {
     sim::PacketFields fields;
@@ -62,12 +48,6 @@ class SerialLinkTest : public ::testing::Test {
   }
 
   int EventCount() { return std::stoi(program().serialForm.Text2.Text()); }
-
-  qt_test::PtyLine line_;
-  qtui::QtSerialPort port_{
-      [this](int number) { return program().PortDeviceAssignments().DeviceFor(number); }};
-  support::ProgramRig rig_{{.port = &port_}};
-  QObject context_;
 };
 
 TEST_F(SerialLinkTest, StreamedPacketsReachTheWindowsAndALostLineClosesThePortQuietly) {
