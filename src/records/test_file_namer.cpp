@@ -49,13 +49,13 @@ double TestFileNamer::HighestTaken(const std::string& base) {
   std::string key = files_.CurrentDir() + '\n' + base;
   auto known = highestTaken_.find(key);
   if (known != highestTaken_.end()) return known->second;
-  std::vector<std::string> names = files_.ListFiles(files_.CurrentDir());
+  const std::string prefix = base + ".";
+  std::vector<std::string> names = files_.ListNamesStartingWith(files_.CurrentDir(), prefix);
   if (heldElsewhere_) {
     std::vector<std::string> held = heldElsewhere_();
     names.insert(names.end(), held.begin(), held.end());
   }
   double highest = 0;
-  const std::string prefix = base + ".";
   for (const std::string& name : names) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::string extension = name.substr(prefix.size());

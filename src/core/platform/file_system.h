@@ -36,6 +36,10 @@ class FileSystem {
   virtual std::vector<std::string> ListDrives() const = 0;
   virtual std::vector<std::string> ListDirs(const std::string& path) const = 0;
   virtual std::vector<std::string> ListFiles(const std::string& path) const = 0;
+  // The names of the entries of a folder that begin with `prefix`, in no order: cheap enough
+  // for a folder of many thousand tests (nothing is sorted or looked at but the names).
+  virtual std::vector<std::string> ListNamesStartingWith(const std::string& path,
+                                                         const std::string& prefix) const = 0;
 
   // An ordinary file is there.
   virtual bool FileExists(const std::string& path) const = 0;

@@ -10,6 +10,10 @@
 #include <sstream>
 #include <system_error>
 
+#ifndef _WIN32
+#include <dirent.h>
+#endif
+
 #include "core/platform/mounted_volumes.h"
 
 namespace core {
@@ -138,6 +142,28 @@ std::optional<FileStat> LocalFileSystem::Stat(const std::string& path) const {
 
 FileResult LocalFileSystem::WriteFileReplacing(const std::string& path, const std::string& contents) {
   return FromErrorCode(WriteDurably(calls_, Resolve(path), contents));
+}
+
+std::vector<std::string> LocalFileSystem::ListNamesStartingWith(const std::string& path,
+                                                                const std::string& prefix) const {
+  std::vector<std::string> names;
+#ifndef _WIN32
+  DIR* folder = ::opendir(Resolve(path).c_str());
+  if (folder == nullptr) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(folder);
+#else
+  std::error_code ec;
+  for (fs::directory_iterator it(Resolve(path), ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(std::move(name));
+  }
+#endif
+  return names;
 }
 
 FileResult LocalFileSystem::RemoveFile(const std::string& path) {
