@@ -8,7 +8,7 @@
 //   serial_stress faults [seconds]
 //     every line fault at its highest probability (default a minute): the program must run on
 //     with the port open, and the status window is checked after each batch of events.
-//   serial_stress stall [tests] [files in a second folder] [files graphed]
+//   serial_stress stall [tests] [files in a second folder] [files graphed] [rounds]
 //     each operator action in turn over 50,000 indexed tests while the simulator streams in the
 //     automatic retriggering mode: the worst stall of the user-interface thread per action and
 //     the packets lost (see stall/stall_run.h). Targets: at most 50 ms each, no packet lost.
@@ -174,10 +174,11 @@ int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "stall") return stall::RunStall(argc, argv);
   if (mode != "flood" && mode != "faults") {
-    std::fprintf(stderr,
-                 "usage: serial_stress flood [seconds per step] [packets per second...]\n"
-                 "       serial_stress faults [seconds]\n"
-                 "       serial_stress stall [tests] [files in a second folder] [files graphed]\n");
+    std::fprintf(
+        stderr,
+        "usage: serial_stress flood [seconds per step] [packets per second...]\n"
+        "       serial_stress faults [seconds]\n"
+        "       serial_stress stall [tests] [files in a second folder] [files graphed] [rounds]\n");
     return 64;
   }
   Rig rig;

@@ -55,7 +55,9 @@ StallRow ActionDriver::Measure(const Action& action) {
   row.boxes = boxes_.TakeTexts();
   std::printf("  %-58s %9.1f ms %8.1f s%s\n", row.action.c_str(), row.worstMs, row.seconds,
               row.finished ? "" : "  (NOT OVER)");
-  for (const std::string& box : row.boxes) std::printf("      box: %s\n", box.c_str());
+  if (!row.boxes.empty()) {
+    std::printf("      %zu box(es), the first: %s\n", row.boxes.size(), row.boxes.front().c_str());
+  }
   std::fflush(stdout);
   rows_.push_back(row);
   return row;

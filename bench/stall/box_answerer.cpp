@@ -3,20 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QInputDialog>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace stall {
 namespace {
 
-// Long enough that a box is really up before it goes, short beside any action.
 constexpr int kLookMs = 100;
 
 }  // namespace
 
 BoxAnswerer::BoxAnswerer() {
+  qApp->installEventFilter(this);
   timer_.setInterval(kLookMs);
-  QObject::connect(&timer_, &QTimer::timeout, &context_, [this] { Look(); });
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
   timer_.start();
 }
 
@@ -26,10 +27,18 @@ std::vector<std::string> BoxAnswerer::TakeTexts() {
   return texts;
 }
 
+// A box shown is answered once its own event loop runs.
+bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) != nullptr) {
+    QTimer::singleShot(0, this, [this] { Look(); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void BoxAnswerer::Look() {
-  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (dialog == nullptr || !dialog->isVisible()) return;
-  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+  if (auto* box = qobject_cast<QMessageBox*>(dialog.data())) {
     texts_.push_back(box->text().toStdString());
     QAbstractButton* yes = box->button(QMessageBox::Yes);
     QAbstractButton* ok = box->button(QMessageBox::Ok);

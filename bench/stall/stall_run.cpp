@@ -51,9 +51,22 @@ std::string WaitForSaves(const std::string& folder, const std::set<std::string>&
   return newest;
 }
 
+// One row per action, the worst of its rounds.
 void PrintTable(const std::vector<StallRow>& rows) {
-  std::printf("\n| Action | Worst stall (ms) | Took (s) |\n|---|---:|---:|\n");
+  std::vector<StallRow> worst;
   for (const StallRow& row : rows) {
+    auto same = std::find_if(worst.begin(), worst.end(),
+                             [&row](const StallRow& w) { return w.action == row.action; });
+    if (same == worst.end()) {
+      worst.push_back(row);
+      continue;
+    }
+    same->worstMs = std::max(same->worstMs, row.worstMs);
+    same->seconds = std::max(same->seconds, row.seconds);
+    same->finished = same->finished && row.finished;
+  }
+  std::printf("\n| Action | Worst stall (ms) | Took (s) |\n|---|---:|---:|\n");
+  for (const StallRow& row : worst) {
     std::printf("| %s | %.0f%s | %.1f%s |\n", row.action.c_str(), row.worstMs,
                 row.worstMs > kBudgetMs ? " (over)" : "", row.seconds,
                 row.finished ? "" : " (not over)");
@@ -66,6 +79,7 @@ int RunStall(int argc, char** argv) {
   const int tests = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50000;
   const int archived = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5000;
   const int graphed = argc > 4 ? std::max(1, std::atoi(argv[4])) : 513;
+  const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 3;
   SimulatedTest cycle;
   StallRig rig(cycle.Options());
   if (!rig.SimulatorRunning()) return std::fprintf(stderr, "the simulator did not start\n"), 1;
@@ -75,9 +89,12 @@ int RunStall(int argc, char** argv) {
   std::printf("set-up: %d tests from the simulator's, %d in a second folder\n", tests, archived);
   if (!rig.StartProgram() || !rig.StartPlotting())
     return std::fprintf(stderr, "the program did not start plotting\n"), 1;
-  std::string first =
-      WaitForSaves(rig.LeakFolder(), {}, 2, static_cast<int>(cycle.Seconds() * 3000) + 5000);
-  if (first.empty()) return std::fprintf(stderr, "no whole test was saved\n"), 1;
+  std::string first = WaitForSaves(rig.LeakFolder(), {}, 2, 60000);
+  if (first.empty()) {
+    std::fprintf(stderr, "no whole test was saved in a minute; the notice line: %s\n",
+                 rig.Program().mainForm.Notice.Text().c_str());
+    return 1;
+  }
   std::string templateText = ReadText(first);
   const int pointsPerTest = cycle.PointsKept();
   rig.StopPlotting();
@@ -92,7 +109,7 @@ int RunStall(int argc, char** argv) {
 
   std::printf("measured, the simulator streaming at the line's pace:\n");
   std::set<std::string> before = Names(rig.LeakFolder());
-  MeasureEverything(driver, steps, rig);
+  MeasureEverything(driver, steps, rig, rounds);
   rig.StopPlotting();
 
   SavedTestsCount count =

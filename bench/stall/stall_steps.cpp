@@ -141,10 +141,9 @@ Action Steps::OpenSecondFolder() {
           [this] { return P().loadForm.File1.ListCount() == archived_; }};
 }
 
-void MeasureEverything(ActionDriver& driver, Steps& steps, StallRig& rig) {
-  driver.Measure(steps.StartUp());
-  if (!rig.StartPlotting()) std::printf("  the port did not open: plotting is off\n");
-  driver.Measure(steps.PlottingAlone(10));
+// The history's actions, then the file selection window, graphing, the export and the
+// reports; the windows left as they were found.
+void MeasureRound(ActionDriver& driver, Steps& steps, StallRig& rig) {
   driver.Measure(steps.OpenHistory());
   driver.Measure(steps.RefreshHistory());
   driver.Measure(steps.Sort("Test Series", "sort by Test Series"));
@@ -177,7 +176,18 @@ void MeasureEverything(ActionDriver& driver, Steps& steps, StallRig& rig) {
   rig.Program().mainForm.OpenFile.Click();
   Spin(500);
   driver.Measure(steps.OpenSecondFolder());
+  rig.Program().loadForm.Dir1.Open(rig.LeakFolder());
   rig.Program().loadForm.CancelButton.Click();
+}
+
+void MeasureEverything(ActionDriver& driver, Steps& steps, StallRig& rig, int rounds) {
+  driver.Measure(steps.StartUp());
+  if (!rig.StartPlotting()) std::printf("  the port did not open: plotting is off\n");
+  driver.Measure(steps.PlottingAlone(10));
+  for (int round = 1; round <= rounds; ++round) {
+    std::printf(" round %d of %d\n", round, rounds);
+    MeasureRound(driver, steps, rig);
+  }
   driver.Measure(steps.PlottingAlone(5));
 }
 

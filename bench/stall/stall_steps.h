@@ -43,7 +43,7 @@ class Steps {
   int graphed_;
 };
 
-// Every action in turn, the simulator streaming throughout.
-void MeasureEverything(ActionDriver& driver, Steps& steps, StallRig& rig);
+// Start-up, then every action in turn `rounds` times, the simulator streaming throughout.
+void MeasureEverything(ActionDriver& driver, Steps& steps, StallRig& rig, int rounds);
 
 }  // namespace stall
