@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <exception>
 
 #include "core/numbers.h"
 
@@ -96,7 +97,7 @@ std::string CellOf(const TestIndexRow& row, HistoryColumn column) {
     case HistoryColumn::Station:
       return row.station;
     case HistoryColumn::Tested:
-      return TestedText(row.testedAtMs);
+      return TestedText(row.testedAtMs) + (row.testedAtFromHeader ? "" : kFileDateMark);
     case HistoryColumn::Folder:
       return FolderOf(row.path);
     case HistoryColumn::Remark:
@@ -203,6 +204,25 @@ std::string ValueText(double value) {
   auto [end, error] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed);
   if (error != std::errc()) return core::NumberText(rounded);
   return std::string(text, end);
+}
+
+std::string ExactText(double value) {
+  if (!std::isfinite(value)) return "";
+  if (value == 0) value = 0;  // no "-0"
+  char text[64];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return core::NumberText(value);
+  return std::string(text, end);
+}
+
+std::optional<double> PartNumberOf(const std::string& text) {
+  try {
+    double value = core::StrictNumericValue(text);
+    if (std::isfinite(value)) return value;
+  } catch (const std::exception&) {
+    // not a number: said so in the summary line
+  }
+  return std::nullopt;
 }
 
 std::optional<std::int64_t> DayStartMs(const std::string& text) {

@@ -51,8 +51,15 @@ void SortRows(std::vector<const TestIndexRow*>& rows, HistoryColumn column, bool
 
 // The local time of a test as the table shows it: "2003-12-08 15:45:12".
 std::string TestedText(std::int64_t ms);
+// What the table's "Tested" cell adds to a time taken from the file's date, not its header: a
+// copied or restored file must not pass for a test of that day.
+inline constexpr const char* kFileDateMark = " (file date)";
 // A flow or set-up value as the table shows it: at most three decimals.
 std::string ValueText(double value);
+// A value as a spreadsheet is to read it: every digit that tells it apart from its neighbours.
+std::string ExactText(double value);
+// A part number as typed in a filter; none for a text that is not a number.
+std::optional<double> PartNumberOf(const std::string& text);
 // "yyyy-mm-dd" as the local midnight that starts that day; none for any other text.
 std::optional<std::int64_t> DayStartMs(const std::string& text);
 

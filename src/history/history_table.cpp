@@ -145,7 +145,11 @@ std::optional<HistoryFilter> HistoryTable::ReadFilter(std::string& problem) cons
   }
   if (!problem.empty()) return std::nullopt;
   if (window_.PartNumber.Text().find_first_not_of(' ') != std::string::npos) {
-    filter.partNumber = core::NumericValue(window_.PartNumber.Text());
+    filter.partNumber = PartNumberOf(window_.PartNumber.Text());
+    if (!filter.partNumber) {
+      problem = "Part # \"" + window_.PartNumber.Text() + "\" is not a number.";
+      return std::nullopt;
+    }
   }
   filter.testSeries = window_.TestSeries.Text();
   filter.aboveLimitOnly = window_.AboveLimitOnly.Value() == 1;

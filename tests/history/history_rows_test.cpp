@@ -105,5 +105,30 @@ TEST(HistoryCsv, QuotesOnlyWhatNeedsItAndEndsEveryLineWithCrLf) {
   EXPECT_EQ(HistoryCsv(rows, {HistoryColumn::TestSeries}), "Test Series\r\n\"line\nbreak\"\r\n");
 }
 
+// A time from the file's date is marked in the table and named in its own CSV column; the CSV
+// keeps every digit the table rounds away.
+TEST(HistoryCsv, KeepsFullPrecisionAndSaysWhereEachTestTimeCameFrom) {
+  TestIndexRow fromHeader = Row("1208A1.1", 12.5, 0.0156, 0);
+  fromHeader.testedAtFromHeader = true;
+  fromHeader.leakLimit = 0.0125;
+  TestIndexRow fromFile = Row("1208A1.2", 12, 1.0 / 3, 0);
+  EXPECT_EQ(CellOf(fromHeader, HistoryColumn::Tested), TestedText(0));
+  EXPECT_EQ(CellOf(fromFile, HistoryColumn::Tested), TestedText(0) + " (file date)");
+  EXPECT_EQ(CellOf(fromHeader, HistoryColumn::ReadHighest), "0.016");
+  std::vector<const TestIndexRow*> rows{&fromHeader, &fromFile};
+  EXPECT_EQ(HistoryCsv(rows, {HistoryColumn::File, HistoryColumn::Tested, HistoryColumn::PartNumber,
+                              HistoryColumn::LeakLimit, HistoryColumn::ReadHighest}),
+            "File,Tested,Tested From,Part #,Leak Limit,Read Highest\r\n"
+            "1208A1.1," + TestedText(0) + ",header,12.5,0.0125,0.0156\r\n"
+            "1208A1.2," + TestedText(0) + ",file date,12,5,0.3333333333333333\r\n");
+}
+
+TEST(HistoryRows, PartNumberFilterTakesOnlyNumbers) {
+  const std::vector<std::pair<const char*, std::optional<double>>> cases = {
+      {"12", 12.0}, {" 12.5 ", 12.5}, {"-3", -3.0}, {"12a", std::nullopt},
+      {"abc", std::nullopt}, {"1,5", std::nullopt}};
+  for (const auto& [text, part] : cases) EXPECT_EQ(PartNumberOf(text), part) << text;
+}
+
 }  // namespace
 }  // namespace history

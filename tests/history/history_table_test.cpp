@@ -82,6 +82,11 @@ TEST_F(HistoryTableTest, OnlyTheNewestTableAskedForIsShownAndASavedTestJoinsIt) 
   table_.Refill();  // no worker needed to say so
   EXPECT_EQ(window_.Tests.RowCount(), 0);
   EXPECT_EQ(window_.Summary.Caption(), "From \"2003-13-01\" is not a date (yyyy-mm-dd).");
+
+  window_.DateFrom.SetText("");
+  window_.PartNumber.SetText("12x");
+  table_.Refill();
+  EXPECT_EQ(window_.Summary.Caption(), "Part # \"12x\" is not a number.");
 }
 
 }  // namespace
