@@ -22,8 +22,24 @@ void HistoryConditions::Recorded(const std::string& problem) {
 }
 
 void HistoryConditions::Tick() {
+  ShowIndex();
   ShowPlant();
   if (ticks_++ % kTicksPerFileCheck == 0) CheckPlantFile();
+}
+
+// A scan that could not write stands as the same condition as a save that could not: one
+// condition for one index. The saved tests' text says more, so it wins while it stands.
+void HistoryConditions::ShowIndex() {
+  const std::string& problem = history_.WriteProblem();
+  if (problem.empty()) {
+    // A later save or scan went through, and a scan takes the tests saved meanwhile.
+    missed_ = 0;
+    list_.Clear(kIndexKey);
+  } else if (missed_ == 0) {
+    list_.Raise(kIndexKey, core::Severity::Warning,
+                "The test history cannot be brought up to date: " + problem + ".", {},
+                history_.DataFolder());
+  }
 }
 
 void HistoryConditions::ShowPlant() {

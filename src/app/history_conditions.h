@@ -8,7 +8,7 @@
 namespace app {
 
 // The test history's and the plant database's standing conditions in the main window's list:
-// saved tests the index could not take, the plant database away or refusing (with the count
+// saved tests the index could not take (or a scan that could not write), the plant database away or refusing (with the count
 // still queued), and a plantdb.txt with something wrong in it. Each stands until it is over:
 // a later test indexed, the tests sent, the file mended. The notice line keeps telling the
 // news as it happens; this keeps in sight what is still wrong.
@@ -31,6 +31,7 @@ class HistoryConditions {
   void Tick();
 
  private:
+  void ShowIndex();
   void ShowPlant();
   void CheckPlantFile();
 

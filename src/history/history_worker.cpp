@@ -20,6 +20,11 @@ HistoryWorkspace::HistoryWorkspace(std::string databasePath, const core::FileSys
 HistoryWorkspace::~HistoryWorkspace() = default;
 
 TestIndex* HistoryWorkspace::Index() {
+  // An index deleted while the program runs is made again, by whichever connection finds out.
+  if (index_ && index_->FileGone()) {
+    index_.reset();
+    TestIndex::DiscardLeftovers(databasePath_);
+  }
   if (index_) return index_.get();
   auto index = std::make_unique<TestIndex>(databasePath_);
   if (!index->Opened()) {

@@ -55,10 +55,14 @@ void IndexScan::Start(std::vector<std::string> folders) {
 }
 
 void IndexScan::PlanFolder(const std::string& folder, std::vector<std::string>& gone) {
-  // An empty listing of a folder that is not there says nothing about its files.
-  if (!files_.DirExists(folder)) return;
-  std::vector<std::string> names = files_.ListFiles(folder);
-  if (!files_.DirExists(folder)) return;
+  // A listing that failed says nothing about the folder's files: its rows stay as they were,
+  // so that nothing is read (and sent to the plant) again when it can be read once more.
+  std::optional<std::vector<std::string>> listed = files_.ListFilesIfReadable(folder);
+  if (!listed || !files_.DirExists(folder)) {
+    summary_.unreadable.push_back(folder);
+    return;
+  }
+  const std::vector<std::string>& names = *listed;
   std::map<std::string, FileStamp> indexed;
   for (auto& [path, stamp] : index_.StampsIn(folder)) indexed.emplace(std::move(path), stamp);
   for (const std::string& name : names) {

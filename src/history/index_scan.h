@@ -10,20 +10,22 @@ namespace history {
 
 // What a scan did: files indexed for the first time, files read again because their size or
 // modification time changed, rows of files that are gone, and how many of the files read
-// could not be read as test data files (they count as added or changed as well).
+// could not be read as test data files (they count as added or changed as well); and the
+// folders that could not be listed, whose rows were kept as they were.
 struct ScanSummary {
   int added = 0;
   int changed = 0;
   int removed = 0;
   int damaged = 0;
+  std::vector<std::string> unreadable;
   bool operator==(const ScanSummary&) const = default;
 };
 
 // Brings the test index up to date with the test data files of a list of folders. It runs on
 // the user-interface thread a few files at a time, so packets keep being handled between the
 // steps: Start lists the folders and plans, each Step reads and records a batch in one
-// transaction. Only new and changed files are read; a folder that cannot be looked at (an
-// unplugged network share) keeps its rows.
+// transaction. Only new and changed files are read; a folder that cannot be listed (an
+// unplugged network share, a folder without the right to read it) keeps its rows.
 class IndexScan {
  public:
   IndexScan(TestIndex& index, const core::FileSystem& files);

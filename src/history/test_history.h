@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/platform/file_system.h"
 #include "history/history_worker.h"
@@ -29,9 +30,12 @@ class TestHistory {
   const std::string& DataFolder() const { return dataFolder_; }
   std::string DatabasePath() const;
 
-  // The index, opened on first use; nullptr when it cannot be (Problem() says why, in words
-  // that follow "the test history cannot be opened: ").
+  // The index, opened on first use, and made again when its file was deleted; nullptr when it
+  // cannot be (Problem() says why, in words that follow "the test history cannot be opened: ").
   TestIndex* Index();
+  // The folders the history scans, with `leakFolder` among them from now on.
+  std::vector<std::string> Folders(const std::string& leakFolder);
+  std::string FoldersFilePath() const;
   // The worker, made when first asked for; its thread starts with its first job.
   HistoryWorker& Worker();
   // The worker has jobs or finishes not yet taken (never makes the worker to find out).
@@ -53,6 +57,10 @@ class TestHistory {
   // once, and its folder becomes one the history knows. Returns empty text, or why the index
   // could not take the row.
   std::string Recorded(const std::string& path, const std::string& contents, TestIndexRow& row);
+  // A scan of the folders ended, with why it could not write to the index (empty when it could).
+  void ScanEnded(const std::string& error) { writeProblem_ = error; }
+  // Why the last save or scan could not write to the index; empty once a write went through.
+  const std::string& WriteProblem() const { return writeProblem_; }
 
  private:
   const core::FileSystem& files_;
@@ -60,7 +68,10 @@ class TestHistory {
   std::string problem_;
   std::unique_ptr<TestIndex> index_;
   std::unique_ptr<HistoryWorker> worker_;  // after the index: it ends first
-  std::set<std::string> knownFolders_;     // read from the index when it opens
+  void AddFolder(const std::string& folder);
+
+  std::set<std::string> knownFolders_;     // read from the index and its file when it opens
+  std::string writeProblem_;
   std::string station_;
   std::unique_ptr<PlantSender> plant_;  // last: its worker reads the index file
 };

@@ -51,30 +51,34 @@ TestHistoryActions::TestHistoryActions(TestHistoryWindow& window, ControlChartWi
 
 void TestHistoryActions::Show_Click() {
   window_.Show();
-  TestIndex* index = history_.Index();
-  if (!index) {
+  if (!history_.Index()) {
     window_.Summary.SetCaption("The test history cannot be opened: " + history_.Problem() + ".");
     return;
-  }
-  std::vector<std::string> folders = index->Folders();
-  std::string leakFolder = files_.CurrentDir();
-  if (std::find(folders.begin(), folders.end(), leakFolder) == folders.end()) {
-    index->AddFolder(leakFolder);
-    folders.push_back(leakFolder);
   }
   // The table shows the index as it stands while the files are compared with it.
   table_.SetNote({});
   Reload();
-  scan_.Start(history_.Worker(), std::move(folders), index->QueueForPlant());
+  StartScan();
   window_.ScanProgress.SetProgress(0, 0);  // busy until the folders are listed
   window_.ScanProgress.SetVisible(true);
   window_.CancelScan.SetVisible(true);
   table_.SetActivity("Bringing the test history up to date...");
 }
 
+bool TestHistoryActions::StartScan() {
+  TestIndex* index = history_.Index();
+  if (!index) return false;
+  std::vector<std::string> folders = history_.Folders(files_.CurrentDir());
+  scan_.Start(history_.Worker(), std::move(folders), index->QueueForPlant());
+  return true;
+}
+
 std::string TestHistoryActions::Recorded(const std::string& path, const std::string& contents) {
   TestIndexRow row;
   std::string problem = history_.Recorded(path, contents, row);
+  if (!problem.empty() && window_.Visible()) {
+    table_.SetNote("The test history could not take " + FileNameOf(path) + ": " + problem + ".");
+  }
   if (!problem.empty() || !window_.Visible() || window_.WholePlant.Value() == 1) return problem;
   table_.Merge(std::move(row));
   return problem;
@@ -107,9 +111,24 @@ void TestHistoryActions::CancelScan_Click() {
 void TestHistoryActions::FinishScan(const ScanSummary& summary, const std::string& error) {
   HideScan();
   history_.WakePlant();
-  if (!error.empty()) {
-    table_.SetNote("The test history could not be brought up to date: " + error + ".");
+  history_.ScanEnded(error);
+  std::string note;
+  if (!summary.unreadable.empty()) {
+    std::string folders;
+    for (const std::string& folder : summary.unreadable) {
+      folders += (folders.empty() ? "" : ", ") + folder;
+    }
+    bool one = summary.unreadable.size() == 1;
+    note = (one ? "The folder " : "The folders ") + folders + " could not be read: " +
+           (one ? "its" : "their") + " tests are shown as they were last read.";
   }
+  if (!error.empty()) {
+    note += (note.empty() ? "" : " ") +
+            ("The test history could not be brought up to date: " + error + ".");
+  }
+  if (!note.empty()) table_.SetNote(note);
+  // Without the window (the scan at start-up) there is no table to read again.
+  if (!window_.Visible()) return;
   if (summary.added + summary.changed + summary.removed > 0 || !error.empty()) Reload();
 }
 
@@ -137,6 +156,13 @@ void TestHistoryActions::StartPlant(const std::string& folder) {
              ".");
   }
   window_.WholePlant.SetVisible(history_.Plant() != nullptr);
+  window_.Station.SetVisible(history_.Plant() != nullptr);
+  if (history_.Plant()) {
+    window_.Station.SetCaption("Station: " + history_.Station());
+    // The tests stored before the plant database was given are found and queued now, not
+    // first when someone opens the history.
+    StartScan();
+  }
   if (!told.empty()) links_.notice.SetText(told);
 }
 

@@ -45,7 +45,8 @@ class TestHistoryActions {
   // "&Test History": shows the window and starts bringing the index up to date.
   void Show_Click();
   // Reads the station's plant database settings from `folder` and, when there are any,
-  // starts sending; what is wrong in the file goes to the notice line.
+  // starts sending and brings the index up to date in the background, window or not, so the
+  // tests stored before are sent too; what is wrong in the file goes to the notice line.
   void StartPlant(const std::string& folder);
   // On the program's tick: the plant database's notice and the plant-wide rows asked for.
   void Poll();
@@ -72,6 +73,9 @@ class TestHistoryActions {
   std::vector<const TestIndexRow*> Shown() const { return table_.Shown().ShownTests(); }
 
  private:
+  // Starts bringing the index up to date with every folder the history knows; false when the
+  // index cannot be opened.
+  bool StartScan();
   void ScanProgress(int done, int total);
   void FinishScan(const ScanSummary& summary, const std::string& error);
   void HideScan();

@@ -8,7 +8,9 @@ TestHistoryWindow::TestHistoryWindow()
     : core::Window("TestHistory", kTitle), Tests("Tests", HeadingsOf(Columns(false))) {
   CancelScan.SetVisible(false);
   WholePlant.SetVisible(false);
-  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, WholePlant, Tests, Summary,
+  Station.SetVisible(false);
+  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, WholePlant, Station, Tests,
+              Summary,
               ScanProgress, CancelScan, Refresh, GraphButton, PreviewButton, PrintButton,
               ExportButton, ControlChartButton, CloseButton);
 }

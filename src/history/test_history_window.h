@@ -32,6 +32,8 @@ class TestHistoryWindow : public core::Window {
 
   core::TableBox Tests;
   core::Label Summary{"Summary", ""};
+  // Where a plant database is set: the station name this station's tests are sent under.
+  core::Label Station{"Station", ""};
 
   core::ProgressBar ScanProgress{"ScanProgress"};
   core::Button CancelScan{"CancelScan", "Cancel"};

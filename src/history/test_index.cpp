@@ -1,5 +1,6 @@
 #include "history/test_index.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -7,6 +8,10 @@
 #include <QVariant>
 #include <filesystem>
 #include <span>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "history/index_database.h"
 #include "history/index_row_columns.h"
@@ -41,6 +46,20 @@ constexpr const char* kColumns =
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// Which file a path names now: a file deleted and made again by another connection is
+// another file, though its path is the same. (Windows deletes no file that is open.)
+std::optional<std::pair<std::uint64_t, std::uint64_t>> FileIdentity(const std::string& path) {
+#ifndef _WIN32
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::pair<std::uint64_t, std::uint64_t>(info.st_dev, info.st_ino);
+#else
+  if (!QFile::exists(QString::fromStdString(path))) return std::nullopt;
+  return std::pair<std::uint64_t, std::uint64_t>(0, 0);
+#endif
+}
+
+
 QVariant Nullable(const std::optional<double>& value) {
   return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
 }
@@ -65,6 +84,7 @@ struct TestIndex::Impl {
   std::string error;
   bool opened = false;
   bool queueForPlant = false;
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> identity;  // of the file opened
   QSqlDatabase db;
   // Prepared once: a save's write is then a few steps of SQLite, not a parse.
   QSqlQuery nextRevision, put, queue, removeRow, removeQueued;
@@ -138,6 +158,7 @@ TestIndex::TestIndex(const std::string& databasePath) : impl_(std::make_unique<I
       return;
     }
   }
+  impl_->identity = FileIdentity(databasePath);
   impl_->opened = true;
 }
 
@@ -151,6 +172,17 @@ TestIndex::~TestIndex() {
 bool TestIndex::Opened() const { return impl_->opened; }
 const std::string& TestIndex::LastError() const { return impl_->error; }
 const std::string& TestIndex::DatabasePath() const { return impl_->path; }
+
+bool TestIndex::FileGone() const {
+  return impl_->opened && FileIdentity(impl_->path) != impl_->identity;
+}
+
+void TestIndex::DiscardLeftovers(const std::string& databasePath) {
+  const QString file = QString::fromStdString(databasePath);
+  if (QFile::exists(file)) return;
+  QFile::remove(file + "-wal");
+  QFile::remove(file + "-shm");
+}
 
 IndexResult TestIndex::Record(const TestIndexRow& row) { return RecordAll({row}); }
 

@@ -35,6 +35,12 @@ class TestIndex {
   // Why the index could not be opened or the last write failed.
   const std::string& LastError() const;
   const std::string& DatabasePath() const;
+  // The database file was deleted or moved away while open: SQLite refuses to write to it, and
+  // a new index is to be opened in its place.
+  bool FileGone() const;
+  // Before opening a new index where one was deleted: its journal files left behind would be
+  // taken for the new file's.
+  static void DiscardLeftovers(const std::string& databasePath);
 
   // Writes (inserts or replaces) a row, and queues it for the plant database when sending is on.
   IndexResult Record(const TestIndexRow& row);

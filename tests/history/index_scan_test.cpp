@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/platform/local_file_system.h"
 #include "records/test_file_writer.h"
@@ -21,7 +22,14 @@ class CountingFiles : public core::LocalFileSystem {
     ++reads;
     return core::LocalFileSystem::ReadFile(path);
   }
+  // A folder there that cannot be listed, as one without the right to read it.
+  std::optional<std::vector<std::string>> ListFilesIfReadable(
+      const std::string& path) const override {
+    if (path == refused) return std::nullopt;
+    return core::LocalFileSystem::ListFilesIfReadable(path);
+  }
   mutable int reads = 0;
+  std::string refused;
 };
 
 std::string TestText(double leakLimit) {
@@ -93,7 +101,7 @@ TEST_F(IndexScanTest, IndexesNewFilesAndKeepsADamagedOneWithItsReason) {
   EXPECT_EQ(scan_.Done(), 2);
   EXPECT_FALSE(scan_.Step(2));
   EXPECT_FALSE(scan_.Running());
-  EXPECT_EQ(scan_.Summary(), (ScanSummary{3, 0, 0, 1}));
+  EXPECT_EQ(scan_.Summary(), (ScanSummary{3, 0, 0, 1, {}}));
   EXPECT_EQ(IndexedNames(), (std::vector<std::string>{"1208A1.1", "1208A1.2", "1208A1.3"}));
   std::optional<TestIndexRow> damaged = index_.RowOf((fs::path(leak_) / "1208A1.3").string());
   ASSERT_TRUE(damaged);
@@ -115,7 +123,7 @@ TEST_F(IndexScanTest, ReadsAgainOnlyWhatChangedAndDropsWhatIsGone) {
   Write("1208A1.1", TestText(7.25));  // another size
   fs::last_write_time(touched, fs::last_write_time(touched) + std::chrono::seconds(5));
   fs::remove(gone);
-  EXPECT_EQ(Scan(), (ScanSummary{0, 2, 1, 0}));
+  EXPECT_EQ(Scan(), (ScanSummary{0, 2, 1, 0, {}}));
   EXPECT_EQ(files_.reads, 2);
   EXPECT_EQ(IndexedNames(), (std::vector<std::string>{"1208A1.1", "1208A1.2", "1208A1.4"}));
   EXPECT_EQ(index_.RowOf((fs::path(leak_) / "1208A1.1").string())->leakLimit, 7.25);
@@ -136,7 +144,7 @@ TEST_F(IndexScanTest, AFileGoneBetweenListingAndReadingLeavesNoRow) {
   fs::remove(fresh);
   EXPECT_FALSE(scan_.Step(10));
   EXPECT_EQ(scan_.LastError(), "");
-  EXPECT_EQ(scan_.Summary(), (ScanSummary{0, 0, 1, 0}));
+  EXPECT_EQ(scan_.Summary(), (ScanSummary{0, 0, 1, 0, {}}));
   EXPECT_TRUE(index_.AllRows().empty());
 }
 
@@ -151,20 +159,41 @@ TEST_F(IndexScanTest, ACancelledScanLeavesWholeRowsAndALaterScanFinishes) {
   EXPECT_FALSE(scan_.Step(2));
   EXPECT_EQ(scan_.Done(), 2);
   EXPECT_EQ(IndexedNames().size(), 2u);
-  EXPECT_EQ(Scan(), (ScanSummary{3, 0, 0, 0}));
+  EXPECT_EQ(Scan(), (ScanSummary{3, 0, 0, 0, {}}));
   EXPECT_EQ(IndexedNames().size(), 5u);
 }
 
-TEST_F(IndexScanTest, AFolderThatCannotBeLookedAtKeepsItsRows) {
-  Write("1208A1.1", TestText(5));
-  std::string other = (fs::path(temp_.path().toStdString()) / "Other").string();
-  fs::create_directory(other);
-  std::ofstream(fs::path(other) / "0101B2.1", std::ios::binary) << TestText(5);
-  Scan({leak_, other});
-  fs::rename(leak_, leak_ + ".unplugged");
-  fs::remove(fs::path(other) / "0101B2.1");
-  EXPECT_EQ(Scan({leak_, other}), (ScanSummary{0, 0, 1, 0}));
-  EXPECT_EQ(IndexedNames(), std::vector<std::string>{"1208A1.1"});
+// A folder gone, replaced by a file, or there but not to be listed (chmod 000 or 300, which
+// root ignores, so the listing is refused by the file system double) keeps its rows and is
+// named; the other folder is scanned as usual.
+TEST_F(IndexScanTest, AFolderThatCannotBeListedKeepsItsRowsAndIsNamed) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cases = {
+      {"vanished", [](const std::string& leak) { fs::rename(leak, leak + ".unplugged"); }},
+      {"replaced by a file",
+       [](const std::string& leak) {
+         fs::rename(leak, leak + ".aside");
+         std::ofstream(leak) << "not a folder";
+       }},
+      {"not to be listed", [this](const std::string& leak) { files_.refused = leak; }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(temp_.path().toStdString() + "/Leak.unplugged");
+    fs::remove_all(temp_.path().toStdString() + "/Leak.aside");
+    fs::remove_all(leak_);
+    fs::create_directory(leak_);
+    files_.refused.clear();
+    Write("1208A1.1", TestText(5));
+    std::string other = (fs::path(temp_.path().toStdString()) / "Other").string();
+    fs::create_directories(other);
+    std::ofstream(fs::path(other) / "0101B2.1", std::ios::binary) << TestText(5);
+    Scan({leak_, other});
+    ASSERT_EQ(IndexedNames(), (std::vector<std::string>{"0101B2.1", "1208A1.1"}));
+    spoil(leak_);
+    fs::remove(fs::path(other) / "0101B2.1");
+    EXPECT_EQ(Scan({leak_, other}), (ScanSummary{0, 0, 1, 0, {leak_}}));
+    EXPECT_EQ(IndexedNames(), std::vector<std::string>{"1208A1.1"});
+  }
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ class FileSystem {
   virtual std::vector<std::string> ListDrives() const = 0;
   virtual std::vector<std::string> ListDirs(const std::string& path) const = 0;
   virtual std::vector<std::string> ListFiles(const std::string& path) const = 0;
+  // The files of a folder, or nothing when it cannot be listed in full (gone, not a folder, no
+  // right to read it): an empty folder and an unreadable one are not the same news.
+  virtual std::optional<std::vector<std::string>> ListFilesIfReadable(
+      const std::string& path) const {
+    if (!DirExists(path)) return std::nullopt;
+    return ListFiles(path);
+  }
   // The names of the entries of a folder that begin with `prefix`, in no order: cheap enough
   // for a folder of many thousand tests (nothing is sorted or looked at but the names).
   virtual std::vector<std::string> ListNamesStartingWith(const std::string& path,

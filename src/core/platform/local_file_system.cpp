@@ -33,7 +33,8 @@ FileResult FromErrorCode(const std::error_code& ec) {
   return {FileError::Other, ec.message()};
 }
 
-std::vector<std::string> SortedNames(const std::string& path, bool wantDirs) {
+std::vector<std::string> SortedNames(const std::string& path, bool wantDirs,
+                                     std::error_code* failed = nullptr) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
@@ -44,6 +45,7 @@ std::vector<std::string> SortedNames(const std::string& path, bool wantDirs) {
     if (name.empty() || name[0] == '.') continue;  // hidden files are not listed
     if ((wantDirs && isDir) || (!wantDirs && isFile)) names.push_back(name);
   }
+  if (failed) *failed = ec;
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -98,6 +100,14 @@ std::vector<std::string> LocalFileSystem::ListDirs(const std::string& path) cons
 
 std::vector<std::string> LocalFileSystem::ListFiles(const std::string& path) const {
   return SortedNames(Resolve(path), false);
+}
+
+std::optional<std::vector<std::string>> LocalFileSystem::ListFilesIfReadable(
+    const std::string& path) const {
+  std::error_code failed;
+  std::vector<std::string> names = SortedNames(Resolve(path), false, &failed);
+  if (failed) return std::nullopt;
+  return names;
 }
 
 bool LocalFileSystem::FileExists(const std::string& path) const {

@@ -22,6 +22,8 @@ class LocalFileSystem : public FileSystem {
   std::vector<std::string> ListDrives() const override;
   std::vector<std::string> ListDirs(const std::string& path) const override;
   std::vector<std::string> ListFiles(const std::string& path) const override;
+  std::optional<std::vector<std::string>> ListFilesIfReadable(
+      const std::string& path) const override;
   std::vector<std::string> ListNamesStartingWith(const std::string& path,
                                                  const std::string& prefix) const override;
   bool FileExists(const std::string& path) const override;
