@@ -18,8 +18,8 @@ struct PlantStatus {
   PlantState state = PlantState::Off;
   int queued = 0;              // tests in the outbox
   int sent = 0;                // tests sent since the program started
-  std::string user;            // for the refusal notice
-  std::string lastError;       // short reason, empty when none
+  std::string user = {};       // for the refusal notice
+  std::string lastError = {};  // short reason, empty when none
   std::uint64_t revision = 0;  // changes whenever NoticeText() changes
 
   // The notice line's text; empty when the plant database is off.

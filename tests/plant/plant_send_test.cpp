@@ -109,7 +109,9 @@ TEST_F(PlantSendTest, ASendCutOffLandsOnceAfterTheServerIsBack) {
     PlantPassResult cut = SendAll("LINE1", hooks);
     EXPECT_EQ(cut.sent, 0);
     EXPECT_EQ(station_.Queued(), 1);
-    if (c.beforeCommit) EXPECT_EQ(cut.state, PlantState::Unreachable);
+    if (c.beforeCommit) {
+      EXPECT_EQ(cut.state, PlantState::Unreachable);
+    }
     ASSERT_TRUE(Cluster().Start()) << Cluster().Why();
     EXPECT_EQ(ServerTests().size(), static_cast<std::size_t>(c.rowsWhileCutOff));
 

@@ -27,7 +27,9 @@ TEST_P(PlantSettingsTest, ReadsTheFile) {
   const SettingsCase& c = GetParam();
   PlantSettingsRead read = ParsePlantSettings(c.text, "HOST");
   EXPECT_EQ(read.on, c.on);
-  if (c.on) EXPECT_EQ(read.settings, c.settings);
+  if (c.on) {
+    EXPECT_EQ(read.settings, c.settings);
+  }
   EXPECT_EQ(read.messages, c.messages);
 }
 
