@@ -1,11 +1,14 @@
 #include "qt/test_history_view.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -16,9 +19,11 @@
 namespace qtui {
 namespace {
 
-// The window opens wide enough for the file, date, part and flow columns side by side.
+// The window opens wide enough for the file, date, part and flow columns side by side, within
+// the screen.
 constexpr int kWindowCharacters = 130;
 constexpr int kWindowLines = 32;
+constexpr int kLongestColumnCharacters = 36;
 
 // A caption and its box; the caption's mnemonic moves to the box.
 void AddFilter(QHBoxLayout& row, const QString& caption, core::TextBox& box, int characters,
@@ -42,6 +47,7 @@ QHBoxLayout* FilterRow(history::TestHistoryWindow& m, QWidget& window) {
   row->addWidget(MakeCheckBox(m.AboveLimitOnly, window));
   row->addWidget(MakeCheckBox(m.WholePlant, window));
   row->addStretch();
+  row->addWidget(MakeLabel(m.Station, window));
   return row;
 }
 
@@ -72,11 +78,19 @@ QWidget* BuildTestHistoryView(history::TestHistoryWindow& model) {
   QWidget* window = MakeWindow();
   auto* layout = new QVBoxLayout(window);
   layout->addLayout(FilterRow(model, *window));
-  layout->addWidget(MakeTableView(model.Tests, *window), 1);
+  QTableView* table = MakeTableView(model.Tests, *window);
+  // A long folder or remark would push the other columns off a small screen: wider than this,
+  // a cell loses the middle of its text and the table scrolls sideways.
+  table->horizontalHeader()->setMaximumSectionSize(BoxWidth(*table, kLongestColumnCharacters));
+  table->setTextElideMode(Qt::ElideMiddle);
+  layout->addWidget(table, 1);
   layout->addLayout(ScanRow(model, *window));
   layout->addLayout(ButtonRow(model, *window));
-  window->resize(BoxWidth(*window, kWindowCharacters),
-                 window->fontMetrics().height() * kWindowLines);
+  QSize wanted(BoxWidth(*window, kWindowCharacters), window->fontMetrics().height() * kWindowLines);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  window->resize(wanted);
   return window;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -58,13 +60,14 @@ class HeldListing : public core::LocalFileSystem {
   // A listing is waiting on the hold now.
   bool Holding() const { return holding_; }
 
-  std::vector<std::string> ListFiles(const std::string& path) const override {
+  std::optional<std::vector<std::string>> ListFilesIfReadable(
+      const std::string& path) const override {
     std::unique_lock lock(mutex_);
     holding_ = held_.load();
     released_.wait_for(lock, std::chrono::seconds(10), [this] { return !held_; });
     holding_ = false;
     lock.unlock();
-    return core::LocalFileSystem::ListFiles(path);
+    return core::LocalFileSystem::ListFilesIfReadable(path);
   }
 
  private:
@@ -127,6 +130,26 @@ TEST_F(HistoryProgramTest, TheMenuItemShowsEveryStoredTestOnceTheIndexIsUpToDate
   EXPECT_EQ(Table().model()->rowCount(), 250);
   EXPECT_EQ(Program().testHistory.Summary.Caption(),
             "250 of 250 tests shown, 0 above the leak limit.");
+}
+
+// A long folder name and a long damage text still leave the file, time and flow columns in
+// sight on a small screen: no column is wider than about 36 characters, the table scrolls.
+TEST_F(HistoryProgramTest, TheTableFitsASmallScreenWhateverItsLongestCell) {
+  Start(3);
+  Write(Leak(4), "damaged " + std::string(300, 'x'));
+  Choose();
+  ASSERT_TRUE(qt_test::WaitFor([this] { return ScanDone(); }));
+  qt_test::Spin(20);
+  // The offscreen screen is 800 x 600: the window keeps within it but for the filter row's
+  // own width, and within 1024 x 768 in any case.
+  QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_LE(History().width(), std::max(screen.width(), 1024));
+  EXPECT_LE(History().height(), screen.height());
+  QHeaderView* header = Table().horizontalHeader();
+  for (int column = 0; column < header->count(); ++column) {
+    EXPECT_LE(header->sectionSize(column), Table().fontMetrics().averageCharWidth() * 40)
+        << column;
+  }
 }
 
 TEST_F(HistoryProgramTest, ACancelledUpdateKeepsWhatIsIndexedAndRefreshFinishesIt) {
