@@ -39,6 +39,7 @@ fi
 
 # ccache, with paths taken relative to the checkout, lets a fresh clone reuse earlier builds.
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Warnings as errors: the project's own code stays warning-free on this compiler.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKM_WARNINGS_AS_ERRORS=ON \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" -j "$(nproc)"
