@@ -8,11 +8,12 @@ namespace stall {
 // phase a whole number of packets, so every test is the very same packets and a saved test
 // that holds fewer points than another lost some.
 struct SimulatedTest {
+  // Short tests, so that many end (and restart the chart) while the actions run.
   int zero = 10;   // 0.7 s
-  int fill = 20;   // 1.4 s
-  int stab = 20;   // 1.4 s
-  int read = 40;   // 2.8 s
-  int ready = 20;  // 1.4 s between tests
+  int fill = 10;   // 0.7 s
+  int stab = 10;   // 0.7 s
+  int read = 20;   // 1.4 s
+  int ready = 10;  // 0.7 s between tests
 
   static constexpr double kPacketSeconds = 0.070;
 
