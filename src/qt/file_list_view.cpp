@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qt/control_bindings.h"
+#include "qt/item_keys.h"
 
 namespace qtui {
 namespace {
@@ -48,6 +49,8 @@ QListView* MakeFileListView(core::ListBox& list, QWidget& parent) {
                    [&list](const QModelIndex& index) { list.Click(index.row()); });
   QObject::connect(view, &QListView::doubleClicked, view,
                    [&list](const QModelIndex& index) { list.DblClick(index.row()); });
+  new ItemKeys(*view, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+               [&list](int row) { list.Click(row); });
   MirrorWidget(list, *view, [&list, view, model] {
     model->Show(list.Items());
     // Only the operator's clicks reach the control, so showing its selection tells it nothing.

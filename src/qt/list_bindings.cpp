@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "qt/control_bindings.h"
+#include "qt/item_keys.h"
 
 namespace qtui {
 namespace {
@@ -70,6 +71,9 @@ QListWidget* MakeFolderListWidget(core::FolderList& folders, QWidget& parent) {
         std::string name = item->text().toStdString();
         folders.Open((name == kParentFolder ? open.parent_path() : open / name).string());
       });
+  new ItemKeys(*widget, {Qt::Key_Return, Qt::Key_Enter}, [widget](int row) {
+    emit widget->itemDoubleClicked(widget->item(row));
+  });
   MirrorWidget(folders, *widget, [&folders, widget] {
     QStringList items;
     std::filesystem::path open(folders.Path());

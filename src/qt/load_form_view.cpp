@@ -13,6 +13,7 @@
 #include "qt/control_bindings.h"
 #include "qt/file_list_view.h"
 #include "qt/form_parts.h"
+#include "qt/item_keys.h"
 #include "qt/list_bindings.h"
 
 namespace qtui {
@@ -54,6 +55,9 @@ QVBoxLayout* ChosenColumn(records::LoadForm& m, QWidget& window) {
   auto* column = new QVBoxLayout;
   column->addWidget(MakeCaption(m.Label1, window));
   QListWidget* chosen = MakeListWidget(m.List1, window);
+  // A chosen file goes from the keyboard as by a double-click.
+  new ItemKeys(*chosen, {Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter},
+               [&m](int row) { m.List1.DblClick(row); });
   SizeList(*chosen, kListRows);
   column->addWidget(chosen);
   QGroupBox* frame = MakeFrame(records::LoadForm::kLeakFolderFrame, window);

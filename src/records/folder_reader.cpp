@@ -1,5 +1,9 @@
 #include "records/folder_reader.h"
 
+#include <algorithm>
+
+#include "records/natural_order.h"
+
 namespace records {
 
 FolderReader::~FolderReader() {
@@ -46,6 +50,8 @@ void FolderReader::Run() {
     std::uint64_t answering = asked_;
     lock.unlock();
     Listing listing{folder, files_.ListDirs(folder), files_.ListFiles(folder)};
+    // Tests of a name in the order of their numbers: "1211A1.2" before "1211A1.10".
+    std::sort(listing.files.begin(), listing.files.end(), NaturalLess);
     lock.lock();
     // A newer request waits in request_: this listing answers nothing any more.
     if (answering != asked_) continue;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
@@ -122,6 +123,31 @@ TEST_F(LoadFormViewTest, ADoubleClickOnAFolderOpensIt) {
   EXPECT_EQ(Items(Child<QListView>("File1")), QStringList{});
   ClickItem(Child<QListWidget>("Dir1"), "..", true);
   EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak"));
+}
+
+// The window worked from the keyboard alone: Enter or Space adds a file, Delete removes a chosen
+// one, Enter opens a folder; the tests of a name stand in the order of their numbers.
+TEST_F(LoadFormViewTest, TheKeyboardAloneChoosesRemovesAndOpensInNumberOrder) {
+  QFile(QString::fromStdString(rig_.Path("Leak/1208A1.10"))).open(QIODevice::WriteOnly);
+  Child<QPushButton>("RefreshFile").click();
+  Listed();
+  auto& files = Child<QListView>("File1");
+  auto& chosen = Child<QListWidget>("List1");
+  EXPECT_EQ(Items(files), (QStringList{"1208A1.1", "1208A1.2", "1208A1.10"}));
+
+  files.setCurrentIndex(files.model()->index(2, 0));
+  QTest::keyClick(&files, Qt::Key_Return);
+  files.setCurrentIndex(files.model()->index(0, 0));
+  QTest::keyClick(&files, Qt::Key_Space);
+  EXPECT_EQ(Items(chosen), (QStringList{"1208A1.10", "1208A1.1"}));
+  chosen.setCurrentRow(0);
+  QTest::keyClick(&chosen, Qt::Key_Delete);
+  EXPECT_EQ(Items(chosen), QStringList{"1208A1.1"});
+
+  auto& folders = Child<QListWidget>("Dir1");
+  folders.setCurrentRow(1);  // "old"
+  QTest::keyClick(&folders, Qt::Key_Return);
+  EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak/old"));
 }
 
 // A leak folder of thousands of tests: the list shows them all, and reading the same folder
