@@ -17,6 +17,7 @@
 #include "acquisition/link_statistics.h"
 #include "app/history_conditions.h"
 #include "session/packet_builder.h"
+#include "support/closed_port.h"
 #include "support/program_rig.h"
 
 namespace {
@@ -133,22 +134,9 @@ TEST_F(ConditionFeedsTest, AWrongPlantSettingsFileStandsUntilItIsMended) {
   EXPECT_EQ(Shown(HistoryConditions::kPlantFileKey), "");
 }
 
-// A loopback port nobody listens on: a connection to it is refused at once.
-int ClosedPort() {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(s);
-  return ntohs(address.sin_port);
-}
-
 TEST_F(ConditionFeedsTest, AnUnreachablePlantDatabaseStandsWithTheCountQueued) {
   // A line the file can do without: the plant database starts, and the warning stands too.
-  rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(ClosedPort()) +
+  rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(support::ClosedPort()) +
                                         "\ndbname=plant\nuser=kmuser\npassword=x\n");
   rig.program->UseHistoryFolder((rig.Root() / "data").string());
   rig.Start();

@@ -17,6 +17,7 @@
 #include "app/history_conditions.h"
 #include "history/known_folders.h"
 #include "records/test_file_writer.h"
+#include "support/closed_port.h"
 #include "support/program_rig.h"
 
 namespace history {
@@ -31,18 +32,6 @@ std::string TestText() {
   test.testSeries = "A1";
   test.data = {{0, 700, 90, "R"}};
   return records::FormatTestFile(test);
-}
-
-int ClosedPort() {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(s);
-  return ntohs(address.sin_port);
 }
 
 class HistoryAtWorkTest : public ::testing::Test {
@@ -83,7 +72,7 @@ class HistoryAtWorkTest : public ::testing::Test {
 TEST_F(HistoryAtWorkTest, AStationGivenAPlantDatabaseIndexesItsStoredTestsAtStartUp) {
   Store(rig.Leak(), "1208A1.1");
   Store(rig.Leak(), "1208A1.2");
-  rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(ClosedPort()) +
+  rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(support::ClosedPort()) +
                                         "\ndbname=plant\nuser=kmuser\nstation=LINE2\n");
   rig.Start();
   Settle();
