@@ -59,7 +59,8 @@ class Line {
       : fields_(SplitFields(text)), number_(number) {
     if (fields_.size() != expected) {
       throw TestFileError("line " + std::to_string(number) + " has " +
-                          std::to_string(fields_.size()) + " fields where " +
+                          std::to_string(fields_.size()) +
+                          (fields_.size() == 1 ? " field where " : " fields where ") +
                           std::to_string(expected) + " belong");
     }
   }

@@ -75,6 +75,7 @@ TEST(TestFileFormat, ADamagedFileSaysWhatIsWrong) {
       {head + "0,612,0,\"F\"\r\n0,70000,0,\"S\"\r\n",
        "line 7, field 2: \"70000\" is outside the 16-bit range"},
       {head + "0,612\r\n", "line 6 has 2 fields where 4 belong"},
+      {head + "0\r\n", "line 6 has 1 field where 4 belong"},
       {"\"x\"\r\n40000,392,490,1.6,10\r\n12,5,5,10,1.03,10,10\r\n10,10.6,490,10,20,1\r\n10,0,5,0,"
        "\"A1\"\r\n0,0,0,\"\"\r\n",
        "line 2, field 1: \"40000\" is outside the 16-bit range"},
