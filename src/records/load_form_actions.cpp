@@ -89,8 +89,21 @@ void LoadFormActions::OKButton_Click() {
 }
 
 void LoadFormActions::RefreshFile_Click() {
+  OpenExistingFolder();
   RefreshLists();
   Confirm();
+}
+
+// A folder deleted while it was shown: said, and the nearest folder above it that is there
+// shown instead.
+void LoadFormActions::OpenExistingFolder() {
+  const std::string folder = form_.Dir1.Path();
+  if (folder.empty() || files_.DirExists(folder)) return;
+  std::filesystem::path up(folder);
+  while (up.has_relative_path() && !files_.DirExists(up.string())) up = up.parent_path();
+  dialogs_.MessageBox("The folder " + folder + " is no longer there; " + up.string() +
+                      " is shown instead.");
+  form_.Dir1.Open(up.string());
 }
 
 void LoadFormActions::CancelButton_Click() { form_.Hide(); }

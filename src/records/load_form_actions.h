@@ -33,6 +33,7 @@ class LoadFormActions {
   bool HasBackgroundWork() const { return reader_.Pending(); }
 
  private:
+  void OpenExistingFolder();
   // The folder open in Dir1 joined with a name by the platform's separator.
   std::string FullName(const std::string& name) const;
   void Confirm();

@@ -125,6 +125,20 @@ TEST_F(FileSelection, AFolderIsReadBetweenEventsAndTheLastOneOpenedWins) {
   EXPECT_EQ(form.Dir1.Folders(), std::vector<std::string>{"old"});
 }
 
+TEST_F(FileSelection, AFolderDeletedWhileShownIsSaidAtRefreshAndItsParentShown) {
+  form.Dir1.Open((rig.Leak() / "old").string());
+  Listed();
+  fs::remove_all(rig.Leak() / "old");
+  form.RefreshFile.Click();
+  Listed();
+  ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(rig.dialogs.Messages()[0], "The folder " + (rig.Leak() / "old").string() +
+                                           " is no longer there; " + rig.Leak().string() +
+                                           " is shown instead.");
+  EXPECT_EQ(form.Dir1.Path(), rig.Leak().string());
+  EXPECT_EQ(form.File1.Items(), (std::vector<std::string>{"1208A1.1", "1208A1.2"}));
+}
+
 TEST_F(FileSelection, AMissingLeakFolderIsCreatedOnRequestOrTheRootUsed) {
   std::string wanted = (rig.Root() / "home" / "Leak2").string();
   form.SelectedPath.SetText((rig.Root() / "nowhere").string());
