@@ -22,6 +22,7 @@ class RecordingPrinter : public core::Printer {
   core::PrintOutcome StartDoc(const std::string& documentPath) override;
   core::DrawingSurface& Page() override { return page_; }
   core::PrintOutcome EndDoc() override;
+  void AbortDoc() override { page_.Note("AbortDoc"); }
 
   void CancelNext(std::string why) { cancelNext_ = std::move(why); }
   void RefuseNext(std::string why) { refuseNext_ = std::move(why); }

@@ -64,6 +64,18 @@ core::PrintOutcome QtPrinter::EndDoc() {
   return outcome;
 }
 
+void QtPrinter::AbortDoc() {
+  if (!printer_) return;
+  // The file opened at the start to see that it could be written is still empty: it goes.
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    QFileInfo pdf(printer_->outputFileName());
+    if (pdf.exists() && pdf.size() == 0) QFile::remove(pdf.absoluteFilePath());
+  }
+  measure_.End();
+  recorded_.Clear();
+  printer_.reset();
+}
+
 bool QtPrinter::Send(bool& begun) {
   sending_ = true;
   bool ended = false;

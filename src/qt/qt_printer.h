@@ -24,6 +24,7 @@ class QtPrinter : public core::Printer {
   core::PrintOutcome StartDoc(const std::string& documentPath) override;
   core::DrawingSurface& Page() override { return recorded_; }
   core::PrintOutcome EndDoc() override;
+  void AbortDoc() override;
 
   // The PDF file a report on `documentPath` goes to.
   static QString PdfPathFor(const std::string& documentPath);

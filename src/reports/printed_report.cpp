@@ -34,11 +34,17 @@ void PrintedReport::PrintReport() {
       notice_.SetText(kProgress + std::to_string(taken) + " of " + std::to_string(total) +
                       " files drawn...");
     });
+    if (drawn == 0) {
+      // A page without any of the files (each was said to be unreadable) is no report: none
+      // goes out, and the selection stays for another try.
+      printer_.AbortDoc();
+      if (told) notice_.SetText(notice);
+      return;
+    }
     if (told) notice_.SetText(std::string(kProgress) + "sending the page...");
     core::PrintOutcome ended = printer_.EndDoc();
     if (ended) {
-      // A page without any of the files (none could be read) leaves them selected.
-      if (drawn > 0) selected_.fill({});
+      selected_.fill({});
       notice_.SetText("Report " + ended.text + ".");
       return;
     }

@@ -153,6 +153,23 @@ TEST_F(PrintedReportTest, APdfThatCannotBeWrittenIsAMessageAndTheSelectionIsKept
   EXPECT_FALSE(program_.Ended());
 }
 
+// A report PDF, say, stood among the tests and was chosen by mistake: nothing can be drawn, so
+// no page goes out and no empty PDF is left behind.
+TEST_F(PrintedReportTest, APrintoutOfOnlyUnreadableFilesSendsNoPage) {
+  std::string damaged = Leak("1208A1.9.pdf");
+  QFile file(QString::fromStdString(damaged));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("%PDF-1.4\n");
+  file.close();
+  program_.selectedFiles.fill({});
+  program_.selectedFiles[0] = damaged;
+  program_.mainForm.Print.Click();
+  ASSERT_EQ(dialogs_.Messages().size(), 1u);
+  EXPECT_NE(dialogs_.Messages()[0].find("cannot be reported"), std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(damaged + ".pdf")));
+  EXPECT_EQ(program_.selectedFiles[0], damaged);
+}
+
 TEST_F(PrintedReportTest, ThePreviewWindowShowsTheReportOnItsPicture) {
   program_.mainForm.Show();
   auto* preview = views_.MainWindow()->findChild<QAction*>("PrintPreview");

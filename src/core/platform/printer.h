@@ -25,6 +25,8 @@ class Printer {
   // The page of the document started last. Cls and Visible mean nothing on paper.
   virtual DrawingSurface& Page() = 0;
   virtual PrintOutcome EndDoc() = 0;
+  // Drops the document started last: no page goes out and no file is left of it.
+  virtual void AbortDoc() = 0;
 };
 
 }  // namespace core
