@@ -3,23 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "history/history_csv.h"
+#include "history/index_row_fixture.h"
 
 namespace history {
 namespace {
-
-TestIndexRow Row(const std::string& name, double part, std::optional<double> highest,
-                 std::int64_t testedAtMs, const std::string& damage = {}) {
-  TestIndexRow row;
-  row.path = "/leak/" + name;
-  row.partNumber = part;
-  row.testSeries = "A1";
-  row.leakLimit = 5;
-  row.readHighest = highest;
-  row.aboveLimit = highest && *highest > row.leakLimit;
-  row.testedAtMs = testedAtMs;
-  row.damage = damage;
-  return row;
-}
 
 std::vector<std::string> Names(const std::vector<const TestIndexRow*>& rows) {
   std::vector<std::string> names;

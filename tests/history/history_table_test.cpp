@@ -7,29 +7,17 @@
 #include <QTemporaryDir>
 
 #include "core/platform/local_file_system.h"
+#include "history/index_row_fixture.h"
 
 namespace history {
 namespace {
-
-TestIndexRow Row(const std::string& name, double part, std::optional<double> highest,
-                 const std::string& damage = {}) {
-  TestIndexRow row;
-  row.path = "/leak/" + name;
-  row.partNumber = part;
-  row.testSeries = "A1";
-  row.leakLimit = 5;
-  row.readHighest = highest;
-  row.aboveLimit = highest && *highest > row.leakLimit;
-  row.damage = damage;
-  return row;
-}
 
 class HistoryTableTest : public ::testing::Test {
  protected:
   HistoryTableTest() : files_(folder_.path().toStdString(), folder_.path().toStdString()) {
     history_.UseDataFolder(folder_.path().toStdString() + "/data");
     history_.Index()->RecordAll(
-        {Row("a", 12, 2), Row("b", 7, 6), Row("c", 12, 4), Row("d", 0, std::nullopt, "short")});
+        {Row("a", 12, 2), Row("b", 7, 6), Row("c", 12, 4), Row("d", 0, std::nullopt, 0, "short")});
     window_.Summary.Observe([this] { captions_.push_back(window_.Summary.Caption()); });
   }
 
