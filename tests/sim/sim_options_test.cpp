@@ -70,6 +70,15 @@ TEST(ParseArgs, AppliesEachOption) {
       {{"--burst", "0"}, [](SimOptions& o) { o.faults.burst = 0; }},
       {{"--burst", "12"}, [](SimOptions& o) { o.faults.burst = 12; }},
       {{"--linger", "2"}, [](SimOptions& o) { o.lingerSeconds = 2.0; }},
+      {{"--bad", "unsettled"}, [](SimOptions& o) { o.cycle.bad.kind = BadKind::kUnsettled; }},
+      {{"--bad=blocked-fill:0.2", "--bad-rate", "0.01"},
+       [](SimOptions& o) {
+         o.cycle.bad = {BadKind::kBlockedFill, 0.2, 0.01};
+       }},
+      {{"--bad-rate", "0.3", "--bad", "burst:100"},
+       [](SimOptions& o) {
+         o.cycle.bad = {BadKind::kBurst, 100.0, 0.3};
+       }},
       {{"--count", "3", "--rate", "0", "--seed", "9"},
        [](SimOptions& o) {
          o.count = 3;
@@ -123,6 +132,12 @@ TEST(ParseArgs, RejectsBadArgumentsSayingWhatIsWrong) {
       {{"--split", "half"}, "not a number"},
       {{"--burst", "1"}, "at least 2"},
       {{"--linger", "-1"}, "--linger"},
+      {{"--bad", "leaky"}, "unknown kind \"leaky\""},
+      {{"--bad", "slow-fill:1"}, "times slower the fill rises"},
+      {{"--bad", "blocked-fill:0.6"}, "above 0 and at most 0.5"},
+      {{"--bad", "burst:"}, "--bad: the size of burst"},
+      {{"--bad", "burst:5x"}, "--bad: the size of burst"},
+      {{"--bad-rate", "1.5"}, "--bad-rate"},
       {{"--device", ""}, "needs a path"},
       {{"--pty=yes"}, "takes no value"},
       {{"--pty", "--stdout"}, "only one of"},

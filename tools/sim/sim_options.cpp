@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 
 namespace sim {
@@ -15,7 +16,7 @@ using Apply = std::function<void(SimOptions&, const std::string&)>;
 struct OptionEntry {
   const char* name;
   const char* value;  // placeholder in the usage text; nullptr for a flag
-  const char* help;
+  std::string help;
   Apply apply;
 };
 
@@ -149,6 +150,15 @@ std::vector<OptionEntry> FaultOptions() {
   };
 }
 
+std::vector<OptionEntry> BadCurveOptions() {
+  return {
+      {"--bad", "KIND[:SIZE]", BadCurveHelp(),
+       [](SimOptions& o, const std::string& v) { ParseBadCurve(v, o.cycle.bad); }},
+      {"--bad-rate", "R", "share of tests made bad, drawn per test (default 1)",
+       [](SimOptions& o, const std::string& v) { o.cycle.bad.rate = NumberArg(v, 0.0, 1.0); }},
+  };
+}
+
 struct OptionGroup {
   const char* title;
   std::vector<OptionEntry> options;
@@ -159,6 +169,7 @@ const std::vector<OptionGroup>& Groups() {
       {"Stream", StreamOptions()},
       {"Instrument", InstrumentOptions()},
       {"Line faults, for testing a receiver", FaultOptions()},
+      {"Bad curves, for testing the signature check", BadCurveOptions()},
   };
   return groups;
 }
@@ -214,6 +225,28 @@ std::size_t ApplyOne(std::span<const std::string> args, SimOptions& options, int
   return used;
 }
 
+constexpr std::size_t kHelpColumn = 24;
+constexpr std::size_t kHelpWidth = 80;
+
+// A help text longer than the line goes on below, under its first word.
+std::string Wrapped(const std::string& help) {
+  std::string text;
+  std::size_t lineLength = kHelpColumn;
+  std::istringstream words(help);
+  for (std::string word; words >> word;) {
+    if (lineLength > kHelpColumn && lineLength + 1 + word.size() > kHelpWidth) {
+      text += "\n" + std::string(kHelpColumn, ' ');
+      lineLength = kHelpColumn;
+    } else if (lineLength > kHelpColumn) {
+      text += ' ';
+      ++lineLength;
+    }
+    text += word;
+    lineLength += word.size();
+  }
+  return text;
+}
+
 }  // namespace
 
 double PacketSeconds(const SimOptions& options) {
@@ -251,8 +284,8 @@ std::string Usage() {
       if (entry.value != nullptr) {
         left += std::string(" ") + entry.value;
       }
-      left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
-      text += left + entry.help + "\n";
+      left.resize(std::max<std::size_t>(left.size() + 1, kHelpColumn), ' ');
+      text += left + Wrapped(entry.help) + "\n";
     }
   }
   return text;

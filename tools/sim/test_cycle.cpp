@@ -20,6 +20,11 @@ constexpr double kFillRiseSeconds = 0.4;
 // Time constants per stabilisation time: what is left at the start of read is well under a
 // count for typical fills.
 constexpr double kStabTimeConstants = 7.0;
+// A burst starts this far into the read phase and lasts this share of it.
+constexpr double kBurstStart = 0.4;
+constexpr double kBurstShare = 0.07;
+// Keeps the bad tests' draws apart from the flow noise drawn with the same seed.
+constexpr std::uint32_t kBadSeedOffset = 0x85EBCA6Bu;
 
 Phase NextPhase(Phase phase) {
   switch (phase) {
@@ -56,7 +61,10 @@ char StatusLetter(Phase phase) {
 }
 
 TestCycle::TestCycle(const CycleSettings& settings, double packetSeconds, std::uint32_t seed)
-    : settings_(settings), packetSeconds_(packetSeconds), engine_(seed) {
+    : settings_(settings),
+      packetSeconds_(packetSeconds),
+      engine_(seed),
+      badEngine_(seed + kBadSeedOffset) {
   const PacketFields& f = settings_.instrument;
   if (f.timeBaseCode != 1 && f.timeBaseCode != 2) {
     throw std::invalid_argument("time base code must be 1 or 2");
@@ -122,14 +130,22 @@ void TestCycle::SkipFinishedPhases() {
 void TestCycle::BeginTest() {
   driftPerSecond_ = 1.0 + 2.0 * UniformUnit(engine_);
   fillPeak_ = kFillPeakCounts * (0.95 + 0.1 * UniformUnit(engine_));
+  const bool bad = settings_.bad.kind != BadKind::kNone && Chance(badEngine_, settings_.bad.rate);
+  testBad_ = bad ? settings_.bad.kind : BadKind::kNone;
+  fillPeak_ *= IfBad(BadKind::kBlockedFill, 1.0);
+}
+
+double TestCycle::IfBad(BadKind kind, double normal) const {
+  return testBad_ == kind ? settings_.bad.Size() : normal;
 }
 
 double TestCycle::FillRiseSeconds() const {
-  return std::min(kFillRiseSeconds, PhaseSeconds(Phase::kFill) / 5.0);
+  return std::min(kFillRiseSeconds, PhaseSeconds(Phase::kFill) / 5.0) *
+         IfBad(BadKind::kSlowFill, 1.0);
 }
 
 double TestCycle::StabDecaySeconds() const {
-  return PhaseSeconds(Phase::kStab) / kStabTimeConstants;
+  return PhaseSeconds(Phase::kStab) / kStabTimeConstants * IfBad(BadKind::kUnsettled, 1.0);
 }
 
 double TestCycle::MeanFlow() const {
@@ -151,7 +167,11 @@ double TestCycle::MeanFlow() const {
   }
   const double settling =
       phase_ == Phase::kStab ? phaseTime_ : PhaseSeconds(Phase::kStab) + phaseTime_;
-  return plateau + (fillEnd - plateau) * std::exp(-settling / StabDecaySeconds());
+  const double readTime = PhaseSeconds(Phase::kRead);
+  const bool inBurst = phase_ == Phase::kRead && phaseTime_ >= kBurstStart * readTime &&
+                       phaseTime_ < (kBurstStart + kBurstShare) * readTime;
+  return plateau + (fillEnd - plateau) * std::exp(-settling / StabDecaySeconds()) +
+         (inBurst ? IfBad(BadKind::kBurst, 0.0) : 0.0);
 }
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "sim/bad_curve.h"
 #include "sim/packet.h"
 
 namespace sim {
@@ -14,6 +15,7 @@ struct CycleSettings {
   PacketFields instrument;
   double readySeconds = 5.0;
   int leakCounts = 0;  // extra flow during read, as a leaking part would show
+  BadCurveSettings bad;  // kind kNone: every test is a good one
 
   bool operator==(const CycleSettings&) const = default;
 };
@@ -41,6 +43,8 @@ class TestCycle {
   double MeanFlow() const;
   double FillRiseSeconds() const;
   double StabDecaySeconds() const;
+  // The bad curve's size while this test is of `kind`, else `normal`.
+  double IfBad(BadKind kind, double normal) const;
 
   CycleSettings settings_;
   double packetSeconds_;
@@ -50,6 +54,9 @@ class TestCycle {
   // Drawn afresh for each test so consecutive tests are not identical.
   double driftPerSecond_ = 0.0;
   double fillPeak_ = 0.0;
+  // Drawn from an engine of their own, so the good tests' packets do not change with the rate.
+  std::mt19937 badEngine_;
+  BadKind testBad_ = BadKind::kNone;
 };
 
 char StatusLetter(Phase phase);
