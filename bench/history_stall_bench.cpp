@@ -29,7 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "history/plant_schema.h"
+#include "plant/plant_schema.h"
 #include "plant/throwaway_cluster.h"
 #endif
 
@@ -195,21 +195,21 @@ void BM_RefreshWithOneChangedFile(benchmark::State& state) {
 #ifdef KM_PLANT_CLUSTER
 // The plant's tables as a station's sender makes them, holding 50,000 tests of four other
 // stations; why not, or an empty text.
-std::string FillPlant(const history::PlantSettings& plant) {
+std::string FillPlant(const plant::PlantSettings& settings) {
   std::string why;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "bench-plant");
-    db.setHostName(QString::fromStdString(plant.host));
-    db.setPort(plant.port);
-    db.setDatabaseName(QString::fromStdString(plant.dbname));
-    db.setUserName(QString::fromStdString(plant.user));
+    db.setHostName(QString::fromStdString(settings.host));
+    db.setPort(settings.port);
+    db.setDatabaseName(QString::fromStdString(settings.dbname));
+    db.setUserName(QString::fromStdString(settings.user));
     db.setPassword(plant_test::ThrowawayCluster::kPassword);
     QSqlQuery q(db);
     auto run = [&q, &why](const QString& sql) {
       if (why.empty() && !q.exec(sql)) why = q.lastError().text().toStdString();
     };
     if (!db.open()) why = db.lastError().text().toStdString();
-    for (const char* create : history::PlantSchema::CreateStatements()) run(create);
+    for (const char* create : plant::PlantSchema::CreateStatements()) run(create);
     run(QString("INSERT INTO plant_tests (station, path, size, modified_ms, header, header_date,"
                 " header_time, tested_at_ms, tested_at_from_header, part_number, set_pressure,"
                 " cal_leak, test_series, full_scale_flow, leak_limit, zero_time, data_lines,"
@@ -235,7 +235,7 @@ void BM_WholePlantOf50000Tests(benchmark::State& state) {
   if (!cluster.Create())
     return state.SkipWithError(("no PostgreSQL server: " + cluster.Why()).c_str());
   qputenv("PGPASSWORD", plant_test::ThrowawayCluster::kPassword);
-  history::PlantSettings plant = cluster.SettingsFor("BENCH");
+  plant::PlantSettings plant = cluster.SettingsFor("BENCH");
   if (std::string why = FillPlant(plant); !why.empty()) return state.SkipWithError(why.c_str());
   QTemporaryDir folder;
   const std::string root = folder.path().toStdString();

@@ -1,6 +1,6 @@
 #include "app/history_conditions.h"
 
-#include "history/plant_settings.h"
+#include "plant/plant_settings.h"
 
 namespace app {
 namespace {
@@ -43,8 +43,8 @@ void HistoryConditions::ShowIndex() {
 }
 
 void HistoryConditions::ShowPlant() {
-  history::PlantSender* plant = history_.Plant();
-  std::string text = plant ? plant->Status().ConditionText() : std::string();
+  history::PlantLink* plant = history_.Plant();
+  std::string text = plant ? plant->Notice().condition : std::string();
   if (text.empty()) {
     list_.Clear(kPlantKey);
   } else {
@@ -55,7 +55,7 @@ void HistoryConditions::ShowPlant() {
 // Read again and again, so that the condition goes once the file is mended.
 void HistoryConditions::CheckPlantFile() {
   if (startDir_.empty()) return;  // before start-up
-  history::PlantSettingsRead read = history::ReadPlantSettingsFile(startDir_);
+  plant::PlantSettingsRead read = plant::ReadPlantSettingsFile(startDir_);
   std::string text;
   for (const std::string& message : read.messages)
     text += (text.empty() ? "" : " ") + message + ".";
@@ -63,7 +63,7 @@ void HistoryConditions::CheckPlantFile() {
     fileWasWrong_ = true;
   } else if (fileWasWrong_ && read.on && history_.Plant() == nullptr) {
     // The file is read at start-up only: mended now, it is used from the next start.
-    text = std::string(history::kPlantSettingsFileName) +
+    text = std::string(plant::kPlantSettingsFileName) +
            " can be used now; the plant database starts when the program is started again.";
   }
   if (text.empty()) {

@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "core/guard.h"
 #include "core/numbers.h"
+#include "plant/plant_setup.h"
 #include "records/leak_folder.h"
 
 namespace app {
@@ -52,7 +53,7 @@ void Program::Form_Load() {
   core::Guarded([&] { canvas_.SetChartScale(); });
   // Beside the port devices, never in the configuration file, whose format stays as it is.
   if (ended_) return;
-  historyActions_.StartPlant(startDir_);
+  historyActions_.StartPlant(plant::ReadPlantSetup(startDir_));
   core::Guarded([&] { CheckSettingsWritable(); });
   core::Guarded([&] { saver_.Unsaved().ShowConditions(); });
   mainForm.Show();

@@ -67,18 +67,17 @@ HistoryWorker& TestHistory::Worker() {
   return *worker_;
 }
 
-bool TestHistory::UsePlant(const PlantSettings& settings) {
+bool TestHistory::UsePlant(const PlantSetup& setup) {
   // The index is made first, so the sender finds its outbox there.
   TestIndex* index = Index();
   if (!index) return false;
   index->SetQueueForPlant(true);
-  if (IndexResult queued = index->QueueEverythingFor(settings.DescribeForNotice()); !queued) {
+  if (IndexResult queued = index->QueueEverythingFor(setup.target); !queued) {
     problem_ = queued.message;
     return false;
   }
-  station_ = settings.station;
-  plant_ = std::make_unique<PlantSender>(DatabasePath(), settings);
-  plant_->Start();
+  station_ = setup.station;
+  plant_ = setup.connect(DatabasePath());
   return true;
 }
 

@@ -7,8 +7,7 @@
 
 #include "core/platform/file_system.h"
 #include "history/history_worker.h"
-#include "history/plant_sender.h"
-#include "history/plant_settings.h"
+#include "history/plant_link.h"
 #include "history/test_index.h"
 
 namespace history {
@@ -44,8 +43,8 @@ class TestHistory {
 
   // Sends every indexed test to the plant database as well, from now on; false (Problem()
   // says why) when the index cannot be opened.
-  bool UsePlant(const PlantSettings& settings);
-  PlantSender* Plant() { return plant_.get(); }
+  bool UsePlant(const PlantSetup& setup);
+  PlantLink* Plant() { return plant_.get(); }
   const std::string& Station() const { return station_; }
   // Something new is queued for the plant database.
   void WakePlant();
@@ -70,10 +69,10 @@ class TestHistory {
   std::unique_ptr<HistoryWorker> worker_;  // after the index: it ends first
   void AddFolder(const std::string& folder);
 
-  std::set<std::string> knownFolders_;     // read from the index and its file when it opens
+  std::set<std::string> knownFolders_;  // read from the index and its file when it opens
   std::string writeProblem_;
   std::string station_;
-  std::unique_ptr<PlantSender> plant_;  // last: its worker reads the index file
+  std::unique_ptr<PlantLink> plant_;  // last: its worker reads the index file
 };
 
 }  // namespace history

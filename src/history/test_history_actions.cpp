@@ -146,11 +146,9 @@ void TestHistoryActions::WholePlant_Click() {
   Reload();
 }
 
-void TestHistoryActions::StartPlant(const std::string& folder) {
-  PlantSettingsRead read = ReadPlantSettingsFile(folder);
-  std::string told;
-  for (const std::string& message : read.messages) told += (told.empty() ? "" : " ") + message;
-  if (read.on && !history_.UsePlant(read.settings)) {
+void TestHistoryActions::StartPlant(const PlantSetup& setup) {
+  std::string told = setup.messages;
+  if (setup.connect && !history_.UsePlant(setup)) {
     told += (told.empty() ? "" : " ") +
             ("The plant database is off: the test history cannot be opened: " + history_.Problem() +
              ".");
@@ -167,12 +165,12 @@ void TestHistoryActions::StartPlant(const std::string& folder) {
 }
 
 void TestHistoryActions::Poll() {
-  PlantSender* plant = history_.Plant();
+  PlantLink* plant = history_.Plant();
   if (!plant) return;
-  PlantStatus status = plant->Status();
-  if (status.revision != plantNoticeRevision_) {
-    plantNoticeRevision_ = status.revision;
-    if (!status.NoticeText().empty()) links_.notice.SetText(status.NoticeText());
+  PlantNotice notice = plant->Notice();
+  if (notice.revision != plantNoticeRevision_) {
+    plantNoticeRevision_ = notice.revision;
+    if (!notice.notice.empty()) links_.notice.SetText(notice.notice);
   }
   std::optional<PlantRowsAnswer> answer = plant->TakePlantRows();
   if (!answer || window_.WholePlant.Value() != 1) return;

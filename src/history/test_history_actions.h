@@ -44,10 +44,10 @@ class TestHistoryActions {
 
   // "&Test History": shows the window and starts bringing the index up to date.
   void Show_Click();
-  // Reads the station's plant database settings from `folder` and, when there are any,
-  // starts sending and brings the index up to date in the background, window or not, so the
-  // tests stored before are sent too; what is wrong in the file goes to the notice line.
-  void StartPlant(const std::string& folder);
+  // Takes the station's plant database settings and, when they are usable, starts sending and
+  // brings the index up to date in the background, window or not, so the tests stored before are
+  // sent too; what is wrong in the file goes to the notice line.
+  void StartPlant(const PlantSetup& setup);
   // On the program's tick: the plant database's notice and the plant-wide rows asked for.
   void Poll();
 

@@ -27,7 +27,7 @@ bool TickUntil(support::ProgramRig& rig, const std::function<bool()>& done) {
 }
 
 TEST_F(PlantConditionTest, StandsWhileTheServerIsAwayAndClearsWhenTheQueueIsSent) {
-  history::PlantSettings plant = Cluster().SettingsFor("LINE7");
+  plant::PlantSettings plant = Cluster().SettingsFor("LINE7");
   ASSERT_TRUE(Cluster().Stop()) << Cluster().Why();
   support::ProgramRig rig;
   rig.WriteStartFile("plantdb.txt", "host=" + plant.host + "\nport=" + std::to_string(plant.port) +

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "history/plant_server.h"
-#include "history/plant_status.h"
+#include "plant/plant_server.h"
+#include "plant/plant_status.h"
 
-namespace history {
+namespace plant {
 namespace {
 
 TEST(PlantNoticeTest, SaysWhatHappensToTheQueue) {
@@ -54,4 +54,4 @@ TEST(PlantNoticeTest, ServerMessagesAreCutToTheirCauseAndRefusalsKnown) {
 }
 
 }  // namespace
-}  // namespace history
+}  // namespace plant

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QString>
 
-#include "history/plant_send_pass.h"
+#include "plant/plant_send_pass.h"
 #include "plant/plant_database_fixture.h"
 #include "plant/station_index.h"
 #include "records/test_file_reader.h"
@@ -9,10 +9,10 @@
 namespace plant_test {
 namespace {
 
-using history::PlantPassResult;
-using history::PlantSendHooks;
-using history::PlantSendPass;
-using history::PlantState;
+using plant::PlantPassResult;
+using plant::PlantSendHooks;
+using plant::PlantSendPass;
+using plant::PlantState;
 
 class PlantSendTest : public PlantDatabaseTest {
  protected:

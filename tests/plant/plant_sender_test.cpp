@@ -1,4 +1,4 @@
-#include "history/plant_sender.h"
+#include "plant/plant_sender.h"
 
 #include <chrono>
 #include <functional>
@@ -10,9 +10,9 @@
 namespace plant_test {
 namespace {
 
-using history::PlantSender;
-using history::PlantState;
-using history::PlantStatus;
+using plant::PlantSender;
+using plant::PlantState;
+using plant::PlantStatus;
 
 // The worker's status, polled as the program's tick does, until `done` holds (or 20 s pass).
 PlantStatus StatusWhen(const PlantSender& sender,

@@ -1,4 +1,4 @@
-#include "history/plant_settings.h"
+#include "plant/plant_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace history {
+namespace plant {
 namespace {
 
 struct SettingsCase {
@@ -97,4 +97,4 @@ TEST(PlantSettingsFileTest, NoFileIsOffWithoutAMessageAndTheStationDefaultsToThe
 }
 
 }  // namespace
-}  // namespace history
+}  // namespace plant

@@ -23,7 +23,7 @@ TEST_F(ProgramEndTest, ASignalEndsTheProgramWithinSecondsWhenNothingCanBeKept) {
   // nothing, the settings cannot be written at the end.
   QDir(root.path()).mkpath("start/testconfig.txt.part");
   QDir(root.path()).mkpath("home/Leak");
-  history::PlantSettings s = Cluster().SettingsFor("LINE1");
+  plant::PlantSettings s = Cluster().SettingsFor("LINE1");
   QFile plant(root.filePath("start/plantdb.txt"));
   ASSERT_TRUE(plant.open(QIODevice::WriteOnly));
   plant.write(QStringLiteral("host=%1\nport=%2\ndbname=%3\nuser=%4\nstation=LINE1\nsslmode=disable\n")

@@ -183,8 +183,8 @@ bool ThrowawayCluster::HoldAll(bool held) {
   return ok;
 }
 
-history::PlantSettings ThrowawayCluster::SettingsFor(const std::string& station) const {
-  history::PlantSettings s;
+plant::PlantSettings ThrowawayCluster::SettingsFor(const std::string& station) const {
+  plant::PlantSettings s;
   s.host = "127.0.0.1";
   s.port = port_;
   s.dbname = "plant";

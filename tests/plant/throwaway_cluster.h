@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/plant_settings.h"
+#include "plant/plant_settings.h"
 
 namespace plant_test {
 
@@ -36,7 +36,7 @@ class ThrowawayCluster {
   // already open goes silent mid-statement, as behind a pooler whose backend died.
   bool HoldAll(bool held);
 
-  history::PlantSettings SettingsFor(const std::string& station) const;
+  plant::PlantSettings SettingsFor(const std::string& station) const;
   // Rows of a query run as the cluster's superuser over the socket, each column as text.
   std::vector<QStringList> Query(const QString& sql) const;
   // The first column of the first row, or "" when the query gave none.

@@ -7,7 +7,7 @@
 
 #include "history/test_index_row.h"
 
-namespace history {
+namespace plant {
 
 // The plant database's tables: what they hold and how one test's row is written and read.
 // plant_tests has every column of the station's index row under (station, path);
@@ -29,4 +29,4 @@ class PlantSchema {
   static QString PlantRowsQuery();
 };
 
-}  // namespace history
+}  // namespace plant

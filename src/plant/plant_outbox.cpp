@@ -1,4 +1,4 @@
-#include "history/plant_outbox.h"
+#include "plant/plant_outbox.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -6,10 +6,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "history/plant_schema.h"
-#include "history/sql_connection.h"
+#include "plant/plant_schema.h"
+#include "plant/sql_connection.h"
 
-namespace history {
+namespace plant {
 
 PlantOutbox::PlantOutbox(std::string indexPath)
     : indexPath_(std::move(indexPath)),
@@ -82,4 +82,4 @@ bool PlantOutbox::Done(const std::string& path, std::int64_t revision) {
   return false;
 }
 
-}  // namespace history
+}  // namespace plant

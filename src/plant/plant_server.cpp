@@ -1,12 +1,12 @@
-#include "history/plant_server.h"
+#include "plant/plant_server.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "history/plant_schema.h"
-#include "history/sql_connection.h"
+#include "plant/plant_schema.h"
+#include "plant/sql_connection.h"
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -103,4 +103,4 @@ PlantFailure PlantServer::Classify(const QString& message) {
   return {state, first.toStdString()};
 }
 
-}  // namespace history
+}  // namespace plant

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace history {
+namespace plant {
 
 // One queued test as the index holds it now.
 struct QueuedTest {
@@ -44,4 +44,4 @@ class PlantOutbox {
   std::string lastError_;
 };
 
-}  // namespace history
+}  // namespace plant

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "history/plant_outbox.h"
-#include "history/plant_server.h"
-#include "history/plant_settings.h"
-#include "history/plant_status.h"
-#include "history/test_index_row.h"
+#include "history/plant_link.h"
+#include "plant/plant_outbox.h"
+#include "plant/plant_server.h"
+#include "plant/plant_settings.h"
+#include "plant/plant_status.h"
 
-namespace history {
+namespace plant {
 
 // Moments of a send that tests use to cut it off. A hook that returns false ends the pass
 // there, as if the program had stopped: nothing after it happens.
@@ -28,13 +28,6 @@ struct PlantPassResult {
   std::string error;  // why the server or a file could not be used
 };
 
-// The plant-wide rows for the history window, or why they could not be had.
-struct PlantRowsAnswer {
-  bool ok = false;
-  std::string error;
-  std::vector<TestIndexRow> rows;  // station filled
-};
-
 // Sends the station's queued tests to the plant database: each test (its row and its data
 // lines, read again from its file) in one server transaction, and only after COMMIT its outbox
 // entry removed. Owns one index connection and one server connection, kept between passes;
@@ -45,7 +38,7 @@ class PlantSendPass {
 
   // Sends everything queued now; ends at the first server failure.
   PlantPassResult Run();
-  PlantRowsAnswer FetchPlantRows();
+  history::PlantRowsAnswer FetchPlantRows();
   int Queued() { return outbox_.Count(); }
 
   // One pass on the calling thread with connections of its own.
@@ -64,4 +57,4 @@ class PlantSendPass {
   std::string waitReason_;
 };
 
-}  // namespace history
+}  // namespace plant

@@ -1,6 +1,4 @@
-#include "history/plant_send_pass.h"
-
-#include "history/index_row_columns.h"
+#include "plant/plant_send_pass.h"
 
 #include <QFile>
 #include <QSqlDriver>
@@ -9,10 +7,11 @@
 #include <QSqlRecord>
 #include <optional>
 
-#include "history/plant_schema.h"
+#include "history/index_row_columns.h"
+#include "plant/plant_schema.h"
 #include "records/test_file_reader.h"
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -163,8 +162,8 @@ bool PlantSendPass::WriteTest(const QueuedTest& test, const std::string& fileTex
   return true;
 }
 
-PlantRowsAnswer PlantSendPass::FetchPlantRows() {
-  PlantRowsAnswer answer;
+history::PlantRowsAnswer PlantSendPass::FetchPlantRows() {
+  history::PlantRowsAnswer answer;
   if (!server_.Connect()) {
     answer.error = server_.Failure().reason;
     return answer;
@@ -176,10 +175,10 @@ PlantRowsAnswer PlantSendPass::FetchPlantRows() {
     answer.error = server_.Failure().reason;
     return answer;
   }
-  IndexRowColumns columns(q.record());
+  history::IndexRowColumns columns(q.record());
   while (q.next()) answer.rows.push_back(columns.Read(q));
   answer.ok = true;
   return answer;
 }
 
-}  // namespace history
+}  // namespace plant

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace history {
+namespace plant {
 
 // Where a station sends its tests: the plant database server and the name the station's
 // tests go under there. No password: that comes from PGPASSWORD or a libpq password file.
@@ -40,4 +40,4 @@ PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& d
 // machine's host name.
 PlantSettingsRead ReadPlantSettingsFile(const std::string& folder);
 
-}  // namespace history
+}  // namespace plant

@@ -1,11 +1,11 @@
-#include "history/plant_settings.h"
+#include "plant/plant_settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <charconv>
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -117,4 +117,4 @@ PlantSettingsRead ReadPlantSettingsFile(const std::string& folder) {
                             QSysInfo::machineHostName().toStdString());
 }
 
-}  // namespace history
+}  // namespace plant

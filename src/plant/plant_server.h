@@ -5,10 +5,10 @@
 #include <QString>
 #include <string>
 
-#include "history/plant_settings.h"
-#include "history/plant_status.h"
+#include "plant/plant_settings.h"
+#include "plant/plant_status.h"
 
-namespace history {
+namespace plant {
 
 // Why the server could not be used, for the notice line.
 struct PlantFailure {
@@ -48,4 +48,4 @@ class PlantServer {
   PlantFailure failure_;
 };
 
-}  // namespace history
+}  // namespace plant

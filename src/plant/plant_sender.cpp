@@ -1,8 +1,8 @@
-#include "history/plant_sender.h"
+#include "plant/plant_sender.h"
 
 #include <algorithm>
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -58,13 +58,18 @@ PlantStatus PlantSender::Status() const {
   return shared_->status;
 }
 
+history::PlantNotice PlantSender::Notice() const {
+  PlantStatus status = Status();
+  return {status.NoticeText(), status.ConditionText(), status.revision};
+}
+
 void PlantSender::RequestPlantRows() {
   std::lock_guard lock(shared_->mutex);
   shared_->rowsRequested = true;
   shared_->signal.notify_all();
 }
 
-std::optional<PlantRowsAnswer> PlantSender::TakePlantRows() {
+std::optional<history::PlantRowsAnswer> PlantSender::TakePlantRows() {
   std::lock_guard lock(shared_->mutex);
   return std::exchange(shared_->rows, std::nullopt);
 }
@@ -112,7 +117,7 @@ void PlantSender::Work(std::shared_ptr<Shared> shared, std::string indexPath,
         fetchRows = std::exchange(shared->rowsRequested, false);
       }
       if (fetchRows) {
-        PlantRowsAnswer answer = pass.FetchPlantRows();
+        history::PlantRowsAnswer answer = pass.FetchPlantRows();
         std::lock_guard lock(shared->mutex);
         shared->rows = std::move(answer);
       }
@@ -131,4 +136,4 @@ void PlantSender::Work(std::shared_ptr<Shared> shared, std::string indexPath,
   shared->signal.notify_all();
 }
 
-}  // namespace history
+}  // namespace plant

@@ -1,6 +1,6 @@
-#include "history/plant_status.h"
+#include "plant/plant_status.h"
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string PlantStatus::ConditionText() const {
   return stuck ? NoticeText() : std::string();
 }
 
-}  // namespace history
+}  // namespace plant

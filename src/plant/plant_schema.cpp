@@ -1,10 +1,10 @@
-#include "history/plant_schema.h"
+#include "plant/plant_schema.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <array>
 
-namespace history {
+namespace plant {
 
 namespace {
 
@@ -80,4 +80,4 @@ QString PlantSchema::PlantRowsQuery() {
       .arg(ColumnList());
 }
 
-}  // namespace history
+}  // namespace plant

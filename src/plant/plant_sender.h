@@ -8,11 +8,12 @@
 #include <string>
 #include <thread>
 
-#include "history/plant_send_pass.h"
-#include "history/plant_settings.h"
-#include "history/plant_status.h"
+#include "history/plant_link.h"
+#include "plant/plant_send_pass.h"
+#include "plant/plant_settings.h"
+#include "plant/plant_status.h"
 
-namespace history {
+namespace plant {
 
 // Sends the station's indexed tests to the plant database on a worker thread of its own, and
 // fetches the plant-wide rows for the history window. Owns the thread; the worker owns its own
@@ -29,25 +30,24 @@ namespace history {
 // communication event is unfinished, so sending can never re-enter a communication event.
 // When the server is away the worker retries with a back-off (1 s doubling to 30 s), and at
 // once on Wake().
-class PlantSender {
+class PlantSender : public history::PlantLink {
  public:
   PlantSender(std::string indexDatabasePath, PlantSettings settings);
-  ~PlantSender();  // Stop()
+  ~PlantSender() override;  // Stop()
   PlantSender(const PlantSender&) = delete;
   PlantSender& operator=(const PlantSender&) = delete;
 
   void Start();
   // A test was indexed: send soon.
-  void Wake();
+  void Wake() override;
   // Ends the worker, waiting for it at most `limit` (none: as long as it takes); a worker that
   // has not ended by then is left to end by itself. Safe to call more than once.
-  void Stop(std::optional<std::chrono::milliseconds> limit = std::nullopt);
+  void Stop(std::optional<std::chrono::milliseconds> limit = std::nullopt) override;
 
   PlantStatus Status() const;
-  // Asks for the plant-wide rows; the answer comes later through TakePlantRows().
-  void RequestPlantRows();
-  // The latest answer, once; none while it is still coming.
-  std::optional<PlantRowsAnswer> TakePlantRows();
+  history::PlantNotice Notice() const override;
+  void RequestPlantRows() override;
+  std::optional<history::PlantRowsAnswer> TakePlantRows() override;
 
  private:
   // What the worker and the user-interface thread share; it lives as long as either holds it,
@@ -60,7 +60,7 @@ class PlantSender {
     bool rowsRequested = false;
     bool finished = false;
     PlantStatus status;
-    std::optional<PlantRowsAnswer> rows;
+    std::optional<history::PlantRowsAnswer> rows;
   };
 
   static void Work(std::shared_ptr<Shared> shared, std::string indexPath, PlantSettings settings);
@@ -75,4 +75,4 @@ class PlantSender {
   std::thread worker_;
 };
 
-}  // namespace history
+}  // namespace plant

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace history {
+namespace plant {
 
 enum class PlantState {
   Off,          // no plant database for this station
@@ -29,4 +29,4 @@ struct PlantStatus {
   std::string ConditionText() const;
 };
 
-}  // namespace history
+}  // namespace plant

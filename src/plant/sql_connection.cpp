@@ -1,8 +1,8 @@
-#include "history/sql_connection.h"
+#include "plant/sql_connection.h"
 
 #include <QSqlDatabase>
 
-namespace history {
+namespace plant {
 
 void CloseConnection(const QString& name) {
   if (!QSqlDatabase::contains(name)) return;
@@ -10,4 +10,4 @@ void CloseConnection(const QString& name) {
   QSqlDatabase::removeDatabase(name);
 }
 
-}  // namespace history
+}  // namespace plant

@@ -1,0 +1,24 @@
+#include "plant/plant_setup.h"
+
+#include "plant/plant_sender.h"
+#include "plant/plant_settings.h"
+
+namespace plant {
+
+history::PlantSetup ReadPlantSetup(const std::string& folder) {
+  PlantSettingsRead read = ReadPlantSettingsFile(folder);
+  history::PlantSetup setup;
+  for (const std::string& message : read.messages)
+    setup.messages += (setup.messages.empty() ? "" : " ") + message;
+  if (!read.on) return setup;
+  setup.station = read.settings.station;
+  setup.target = read.settings.DescribeForNotice();
+  setup.connect = [settings = read.settings](const std::string& indexPath) {
+    auto sender = std::make_unique<PlantSender>(indexPath, settings);
+    sender->Start();
+    return std::unique_ptr<history::PlantLink>(std::move(sender));
+  };
+  return setup;
+}
+
+}  // namespace plant
