@@ -66,7 +66,7 @@ void TestFile(std::string_view input) {
   } catch (const records::TestFileError&) {
     return;  // a damaged file is named in a message; graphing it is covered by the tests
   }
-  records::FormatTestCsv(file);
+  records::FormatTestCsv(file, "fuzz");
   Graph(input);
   if (!Writable(file)) return;
   records::SavedTest saved = AsSaved(file);

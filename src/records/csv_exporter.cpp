@@ -52,9 +52,13 @@ void CsvExporter::ExportCsv_Click() {
     }
   }
   if (chosen.empty()) {
-    // The chart memory goes through the file format, so it reads exactly as its saved file will.
+    // The chart memory goes through the file format, so it reads exactly as its saved file
+    // will; only where its recording began is known here and not in the file.
     std::string source = files_.CurrentDir() + files_.Separator() + kChartMemoryName;
-    if (auto csv = Export(source, ReadTestFile(FormatTestFile(saver_.CurrentTest())))) {
+    const trend::ChartMemory& memory = saver_.Memory();
+    std::optional<std::size_t> first;
+    if (memory.ChartWrapped) first = static_cast<std::size_t>(memory.ChartIndex);
+    if (auto csv = Export(source, ReadTestFile(FormatTestFile(saver_.CurrentTest())), first)) {
       written.push_back(*csv);
     }
   }
@@ -82,7 +86,8 @@ std::optional<StoredTestFile> CsvExporter::Read(const std::string& path) {
 }
 
 std::optional<std::string> CsvExporter::Export(const std::string& source,
-                                               const StoredTestFile& test) {
+                                               const StoredTestFile& test,
+                                               std::optional<std::size_t> firstRecorded) {
   std::size_t cut = source.find_last_of(files_.Separator());
   std::string folder = source.substr(0, cut) + files_.Separator() + kFolder;
   std::string name = source.substr(cut + 1) + ".csv";
@@ -93,7 +98,10 @@ std::optional<std::string> CsvExporter::Export(const std::string& source,
       !dialogs_.AskYesNo(name + " already exists. Replace it?", kTitle)) {
     return std::nullopt;
   }
-  if (result) result = files_.WriteFileReplacing(target, FormatTestCsv(test));
+  if (result) {
+    result = files_.WriteFileReplacing(target,
+                                       FormatTestCsv(test, source.substr(cut + 1), firstRecorded));
+  }
   if (!result) {
     dialogs_.MessageBox(target + " could not be written: " + result.message + ".");
     return std::nullopt;

@@ -35,7 +35,8 @@ class CsvExporter {
  private:
   std::optional<StoredTestFile> Read(const std::string& path);
   // Writes the spreadsheet of `test` for `source` (a path); its path, or nothing.
-  std::optional<std::string> Export(const std::string& source, const StoredTestFile& test);
+  std::optional<std::string> Export(const std::string& source, const StoredTestFile& test,
+                                    std::optional<std::size_t> firstRecorded = std::nullopt);
 
   const SelectedFiles& selected_;
   const TestSaver& saver_;

@@ -57,6 +57,7 @@ class TestSaver {
   UnsavedTests& Unsaved() { return unsaved_; }
   // The chart memory and the boxes as a save would write them now.
   SavedTest CurrentTest() const;
+  const trend::ChartMemory& Memory() const { return memory_; }
 
  private:
   void Save(bool finishedTest);
