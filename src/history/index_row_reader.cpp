@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "history/flow_scale.h"
 #include "records/test_file_reader.h"
 
 namespace history {
@@ -20,14 +21,6 @@ double AsWritten(float value) {
   double result = value;
   std::from_chars(text, written.ptr, result);
   return result;
-}
-
-double NumberOf(const std::string& text) {
-  double value = 0;
-  const char* begin = text.data();
-  while (begin != text.data() + text.size() && *begin == ' ') ++begin;
-  auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
 }
 
 // The header ends with the long date and the long time, each after a comma and two blanks;
@@ -88,15 +81,13 @@ std::optional<std::int64_t> TestedAtOf(const std::string& dateText, const std::s
   return std::nullopt;
 }
 
-// The read phase's flows as the chart labels them: the flow zero line is 0, the chart maximum
-// is full scale, and each point is its chart value with the offset saved with it.
-void ReadFlows(const records::StoredTestFile& file, double fullScale, TestIndexRow& row) {
-  const double zero = file.scale.flowZeroYaxisValue;
-  const double span = file.scale.chartMax - zero;
-  if (fullScale == 0 || span == 0) return;
+// The read phase's highest and last flow.
+void ReadFlows(const records::StoredTestFile& file, TestIndexRow& row) {
+  const std::optional<FlowScale> scale = FlowScale::Of(file);
+  if (!scale) return;
   for (const records::DataLine& line : file.data) {
     if (line.status != "R") continue;
-    double flow = (static_cast<double>(line.y) + line.offset - zero) / span * fullScale;
+    double flow = scale->FlowOf(line);
     row.readHighest = row.readHighest ? std::max(*row.readHighest, flow) : flow;
     row.readLast = flow;
   }
@@ -132,7 +123,7 @@ TestIndexRow IndexRowOf(const std::string& path, const std::string& text, FileSt
   row.leakLimit = AsWritten(v.LeakLimit);
   row.zeroTime = AsWritten(v.ZeroTime);
   row.dataLines = static_cast<int>(file.data.size());
-  ReadFlows(file, NumberOf(v.FullScaleFlow), row);
+  ReadFlows(file, row);
   row.aboveLimit = row.readHighest && *row.readHighest > row.leakLimit;
   return row;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "history/signature_reference.h"
+
+namespace history {
+
+// A reference as plain text, one value or one position a line, so it can be kept in the test
+// index or beside it and read by eye:
+//   KM4400 signature reference 1
+//   part 12
+//   made 1765627200000            (ms since the epoch)
+//   k 4 / floor-share 0.02 / length-margin 0.2 / full-scale 10 / seconds-per-point 0.1
+//   test <file>                   (one line per reference test)
+//   phase F <positions>           (then one line per position: mean and deviation)
+//   lengths F 70 71 70 ...
+std::string SignatureText(const SignatureReference& reference);
+
+// Throws SignatureError naming the line that is wrong, for text that is not a reference.
+SignatureReference SignatureFromText(const std::string& text);
+
+}  // namespace history
