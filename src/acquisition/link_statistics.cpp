@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "acquisition/port_devices.h"
 #include "core/numbers.h"
+#include "core/time_of_day.h"
 
 namespace acquisition {
 namespace {
 
 constexpr char kStx = '\x02';
-constexpr double kDay = 24 * 3600.0;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void LinkStatistics::Start() {
   start_ = lastData_ = clock_.SecondsSinceMidnight();
   withoutStx_ = tooShort_ = 0;
   arrivals_.clear();
+  anyData_ = false;
   Stopped();
 }
 
@@ -42,6 +44,7 @@ void LinkStatistics::Received(std::string_view chunk, std::string_view joined) {
   if (chunk.empty()) return;
   double now = clock_.SecondsSinceMidnight();
   lastData_ = now;
+  anyData_ = true;
   // Data flows again: whatever was wrong with the link is over.
   if (standing_) Stopped();
   arrivals_.push_back({now, std::count(chunk.begin(), chunk.end(), kStx)});
@@ -56,10 +59,7 @@ void LinkStatistics::Received(std::string_view chunk, std::string_view joined) {
 }
 
 double LinkStatistics::Since(double from) const {
-  double seconds = clock_.SecondsSinceMidnight() - from;
-  // A day's worth back is midnight; a little back is the system clock being set.
-  if (seconds < -kDay / 2) return seconds + kDay;
-  return std::max(seconds, 0.0);
+  return core::SecondsBetween(from, clock_.SecondsSinceMidnight());
 }
 
 void LinkStatistics::DropOldArrivals() {
@@ -91,7 +91,8 @@ void LinkStatistics::Refresh() {
     boxes_.statusLine.SetText("");
   } else if (SecondsWithoutData() >= kSilence) {
     boxes_.statusLine.SetText("No data from Comm Port " + std::to_string(port_.PortNumber()) +
-                              " for " + core::NumberText(silent) + " s");
+                              " for " + core::NumberText(silent) + " s (" + port_.DeviceName() +
+                              ")" + WhereToAssign());
   } else {
     boxes_.statusLine.SetText(rate + " packets/s, " + std::to_string(withoutStx_) +
                               " without STX, " + std::to_string(tooShort_) +
@@ -107,10 +108,17 @@ void LinkStatistics::ShowCondition() {
   if (lost_) return;
   if (port_.PortOpen() && SecondsWithoutData() >= kSilence) {
     standing_ = true;
-    boxes_.conditions.Raise(kConditionKey, core::Severity::Warning, "No data from " + PortLabel());
+    boxes_.conditions.Raise(kConditionKey, core::Severity::Warning,
+                            "No data from " + PortLabel() + WhereToAssign());
   } else if (standing_) {
     Stopped();
   }
+}
+
+// Nothing at all since the start is most often the wrong device (a first run on the platform's
+// default): the operator is told where to change it. Silence after data is the instrument's.
+std::string LinkStatistics::WhereToAssign() const {
+  return anyData_ ? std::string() : std::string(": ") + PortDevices::kWhereToAssign;
 }
 
 std::string LinkStatistics::PortLabel() const {

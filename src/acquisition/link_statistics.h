@@ -27,7 +27,8 @@ struct LinkStatisticsBoxes {
 // nothing has arrived. Fed by the receive path; shown by Refresh, which the program runs on
 // a tick between communication events, so that silence shows although no event comes.
 // A link lost, or silent while the port is open, stands as a condition until data flows again
-// or plotting stops.
+// or plotting stops. Silence names the port's device; when nothing at all came since the
+// start, it also says where the device is assigned.
 class LinkStatistics {
  public:
   // A packet spans offsets 0 to 66 from its STX.
@@ -69,6 +70,7 @@ class LinkStatistics {
   // Raises or clears the link's condition from what the port and the counts say now.
   void ShowCondition();
   std::string PortLabel() const;
+  std::string WhereToAssign() const;
 
   const core::SerialPort& port_;
   const core::Clock& clock_;
@@ -78,6 +80,7 @@ class LinkStatistics {
   std::int64_t withoutStx_ = 0;
   std::int64_t tooShort_ = 0;
   std::deque<Arrival> arrivals_;  // within the rate window
+  bool anyData_ = false;          // a character came since the start
   bool lost_ = false;             // lost while plotting, not opened again since
   bool standing_ = false;         // the link's condition is raised
 };

@@ -11,6 +11,9 @@ namespace acquisition {
 class PortDevices {
  public:
   static constexpr const char* kFileName = "serialports.txt";
+  // Where the operator changes the assignment, for notices about a port that gives nothing.
+  static constexpr const char* kWhereToAssign =
+      "assign the instrument's device under Serial Comm Setup > Port Devices...";
 
   // The platform's usual device of a port: COM1/COM2 on Windows, /dev/ttyS0, /dev/ttyS1 elsewhere.
   static std::string DefaultDevice(int port);

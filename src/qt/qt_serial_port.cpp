@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "acquisition/port_devices.h"
+
 namespace qtui {
 namespace {
 
@@ -76,7 +78,12 @@ void QtSerialPort::SetPortOpen(bool open) {
 void QtSerialPort::Open() {
   serial_->setPortName(QString::fromStdString(DeviceName()));
   if (!serial_->open(QIODevice::ReadOnly)) {
-    Notice(PortLabel() + " could not be opened: " + serial_->errorString().toStdString());
+    // No device at the name is most often a port still on the platform's usual name.
+    if (serial_->error() == QSerialPort::DeviceNotFoundError) {
+      Notice(PortLabel() + " does not exist: " + acquisition::PortDevices::kWhereToAssign);
+    } else {
+      Notice(PortLabel() + " could not be opened: " + serial_->errorString().toStdString());
+    }
     return;
   }
   if (!ApplyOrClose()) return;

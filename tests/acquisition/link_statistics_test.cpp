@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinedCase{"EmptyEvent", "", "old text without STX", 0, 0}),
     [](const ::testing::TestParamInfo<JoinedCase>& info) { return info.param.name; });
 
-TEST_F(LinkStatisticsTest, SilenceOfThreeSecondsIsNamedWithThePort) {
+TEST_F(LinkStatisticsTest, SilenceOfThreeSecondsIsNamedWithThePortAndItsDevice) {
   port.SetPortOpen(false);
   port.SetPortNumber(2);
   port.SetPortOpen(true);
@@ -110,10 +110,13 @@ TEST_F(LinkStatisticsTest, SilenceOfThreeSecondsIsNamedWithThePort) {
   EXPECT_EQ(statusLine.Text().find("No data"), std::string::npos) << statusLine.Text();
   clock.Advance(0.2);
   stats.Refresh();
-  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 2 for 3 s");
+  // Data came since the start: the device is right, the instrument is silent.
+  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 2 for 3 s (scripted2)");
+  EXPECT_EQ(conditions.Find(LinkStatistics::kConditionKey)->text,
+            "No data from Comm Port 2 (scripted2)");
   clock.Advance(1.7);
   stats.Refresh();
-  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 2 for 4 s");
+  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 2 for 4 s (scripted2)");
   EXPECT_EQ(silentFor.Text(), "4");
   EXPECT_EQ(perSecond.Text(), "0.0");
   Stream(1, 0.1);  // data again
@@ -121,10 +124,19 @@ TEST_F(LinkStatisticsTest, SilenceOfThreeSecondsIsNamedWithThePort) {
   EXPECT_EQ(statusLine.Text(), "0.5 packets/s, 0 without STX, 0 too short to decode");
 }
 
-TEST_F(LinkStatisticsTest, AStartWithNothingArrivingIsSilenceToo) {
+TEST_F(LinkStatisticsTest, NothingSinceTheStartSaysWhereTheDeviceIsAssigned) {
+  const std::string where =
+      "(scripted1): assign the instrument's device under Serial Comm Setup > Port Devices...";
   clock.Advance(3);
   stats.Refresh();
-  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 1 for 3 s");
+  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 1 for 3 s " + where);
+  EXPECT_EQ(conditions.Find(LinkStatistics::kConditionKey)->text,
+            "No data from Comm Port 1 " + where);
+  // A line change reads nothing: still nothing came.
+  stats.Received("", "");
+  clock.Advance(4);
+  stats.Refresh();
+  EXPECT_EQ(statusLine.Text(), "No data from Comm Port 1 for 7 s " + where);
 }
 
 TEST_F(LinkStatisticsTest, AClosedPortLeavesTheStatusLineEmptyAndTheCountsStanding) {

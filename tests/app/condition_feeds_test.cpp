@@ -49,6 +49,9 @@ TEST_F(ConditionFeedsTest, TheLinkStandsLostOrSilentUntilDataFlowsOrPlottingStop
   rig.Start();
   app::LeakMainForm& m = rig.program->mainForm;
   const std::string silent = "W No data from Comm Port 1 (scripted1)";
+  // Nothing at all since a start: the device may be the wrong one.
+  const std::string nothing =
+      silent + ": assign the instrument's device under Serial Comm Setup > Port Devices...";
   const std::string lost =
       "A Comm Port 1 (scripted1) was lost: device unplugged; plotting has halted";
   struct Step {
@@ -59,8 +62,8 @@ TEST_F(ConditionFeedsTest, TheLinkStandsLostOrSilentUntilDataFlowsOrPlottingStop
   const Step steps[] = {
       {"plotting starts", [&] { m.Stop_Command.Click(); }, ""},
       {"two seconds without data are no condition yet", [&] { Tick(2); }, ""},
-      {"three seconds are", [&] { Tick(1.5); }, silent + " @12:00:03 PM"},
-      {"it stands while the silence lasts", [&] { Tick(10); }, silent + " @12:00:03 PM"},
+      {"three seconds are", [&] { Tick(1.5); }, nothing + " @12:00:03 PM"},
+      {"it stands while the silence lasts", [&] { Tick(10); }, nothing + " @12:00:03 PM"},
       {"a packet ends it at once", [&] { Packet(); }, ""},
       {"the device goes away", [&] { rig.port.Lose("device unplugged"); }, lost + " @12:00:13 PM"},
       {"lost, it stands although the port is closed", [&] { Tick(10); }, lost + " @12:00:13 PM"},
@@ -78,7 +81,7 @@ TEST_F(ConditionFeedsTest, TheLinkStandsLostOrSilentUntilDataFlowsOrPlottingStop
          m.Stop_Command.Click();
          Tick(4);
        },
-       silent + " @12:00:28 PM"},
+       nothing + " @12:00:28 PM"},
       {"stopped: over", [&] { m.Stop_Command.Click(); }, ""},
   };
   for (const Step& step : steps) {

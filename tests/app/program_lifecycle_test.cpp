@@ -157,7 +157,8 @@ TEST_F(ProgramLifecycle, LinkStatisticsFollowTheReceivePathFromEachStart) {
 
   rig_.clock.Advance(3);
   rig_.program->RefreshLinkStatistics();
-  EXPECT_EQ(rig_.program->mainForm.LinkStatus.Text(), "No data from Comm Port 1 for 3 s");
+  EXPECT_EQ(rig_.program->mainForm.LinkStatus.Text(),
+            "No data from Comm Port 1 for 3 s (scripted1)");
 
   rig_.program->mainForm.Stop_Command.Click();  // stop
   rig_.program->RefreshLinkStatistics();

@@ -46,7 +46,9 @@ TEST_F(ConditionListViewTest, ASilentLinkIsListedAcknowledgedAndGoneWhenDataFlow
   QTreeWidgetItem* row = Rows().topLevelItem(0);
   EXPECT_EQ(row->text(0), "12:00:04 PM");
   EXPECT_EQ(row->text(1), "Warning");
-  EXPECT_EQ(row->text(2), "No data from Comm Port 1 (scripted1)");
+  EXPECT_EQ(row->text(2),
+            "No data from Comm Port 1 (scripted1): assign the instrument's device under Serial "
+            "Comm Setup > Port Devices...");
   EXPECT_TRUE(row->font(2).bold());
   EXPECT_NE(row->foreground(2).color(), Rows().palette().color(QPalette::Text));
   EXPECT_GT(SettledHeight(), emptyHeight);

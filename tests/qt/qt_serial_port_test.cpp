@@ -121,13 +121,27 @@ TEST_F(QtSerialPortTest, ThePortNumberChoosesTheDevice) {
 }
 
 TEST_F(QtSerialPortTest, AFailedOpenLeavesThePortClosedAndSaysWhy) {
-  devices_[1] = "/nonexistent/ttyKM";
-  port_.SetPortOpen(true);
-  EXPECT_FALSE(port_.PortOpen());
-  ASSERT_EQ(notices_.size(), 1u);
-  const std::string prefix = "Comm Port 1 (/nonexistent/ttyKM) could not be opened: ";
-  EXPECT_EQ(notices_[0].rfind(prefix, 0), 0u) << notices_[0];
-  EXPECT_GT(notices_[0].size(), prefix.size());
+  struct Case {
+    std::string device;
+    std::string notice;  // its start; the system's reason may follow
+  };
+  const Case cases[] = {
+      // A first run on a device that is not there is told where to assign another.
+      {"/nonexistent/ttyKM",
+       "Comm Port 1 (/nonexistent/ttyKM) does not exist: assign the instrument's device under "
+       "Serial Comm Setup > Port Devices..."},
+      {"/", "Comm Port 1 (/) could not be opened: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    notices_.clear();
+    devices_[1] = c.device;
+    port_.SetPortOpen(true);
+    EXPECT_FALSE(port_.PortOpen());
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].rfind(c.notice, 0), 0u) << notices_[0];
+  }
+  EXPECT_GT(notices_[0].size(), cases[1].notice.size()) << "the system's reason follows";
 }
 
 TEST_F(QtSerialPortTest, ALostDeviceClosesThePortOnceWithoutABusyLoop) {
