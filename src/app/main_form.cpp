@@ -44,13 +44,16 @@ LeakMainForm::LeakMainForm() : Window("LeakMainForm", kTitle) {
   Windows.Add(KM4400SetUpItem);
   Windows.Add(KM4400Status);
   Windows.Add(TestHistoryItem);
+  Windows.Add(WindowsSeparator);
+  Windows.Add(ResultPanelItem);
 
   RegisterAll(Text3, Command2, Command4, Stop_Command, Text2, NumberSecPerDiv, Reset_Command,
               PlotFooter, Notice, LinkStatus, Conditions, File, OpenFile, Save, Graph, Print,
               PrintPreview, ExportCsv, FileSeparator, Exit, Trend, ClearOnRollover, TrendSeparator, TestMethod,
               Select_Color, Select_Color_Item, AxesSeparator, Axis_Item, Setup, SetupSeparator,
               PortDevices, Windows, KM4400SetUpItem, KM4400Status, TestHistoryItem, Diagnostic,
-              AboutItem);
+              AboutItem, ResultVerdict, ResultReason, ResultFile, ResultTime, WindowsSeparator,
+              ResultPanelItem);
 
   Text3.SetToolTip("Current Position, where maximum Page Position is 770");
   Command2.SetToolTip("Set the position to 0");

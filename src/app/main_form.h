@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/coloured_box.h"
 #include "core/button.h"
 #include "core/condition_list.h"
 #include "core/label.h"
@@ -39,6 +40,11 @@ class LeakMainForm : public core::Window {
   core::TextBox LinkStatus{"LinkStatus", "", true};
   // What the operator must know until it is over (tests unsaved, a server away, ...).
   core::ConditionList Conditions{"Conditions"};
+  // The result panel under the chart: the last test's verdict, large, and what it rests on.
+  ColouredBox ResultVerdict{"ResultVerdict"};
+  core::TextBox ResultReason{"ResultReason", "", true};
+  core::TextBox ResultFile{"ResultFile", "", true};
+  core::TextBox ResultTime{"ResultTime", "", true};
 
   // Menu bar.
   core::MenuItem File{"File", "&File"};
@@ -70,6 +76,8 @@ class LeakMainForm : public core::Window {
   core::MenuItem KM4400SetUpItem{"KM4400SetUpItem", "&KM4400 Set Up"};
   core::MenuItem KM4400Status{"KM4400Status", "KM4400 &Status"};
   core::MenuItem TestHistoryItem{"TestHistoryItem", "Test &History"};
+  core::MenuItem WindowsSeparator{"WindowsSeparator", core::MenuItem::kSeparator};
+  core::MenuItem ResultPanelItem{"ResultPanelItem", "&Result Panel", true};
   core::MenuItem Diagnostic{"Diagnostic", "&Diagnostics"};
   core::MenuItem AboutItem{"AboutItem", "&About"};
 

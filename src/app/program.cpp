@@ -111,7 +111,10 @@ Program::Program(Platform platform)
 
 Program::~Program() = default;
 
-void Program::CalibrateData() { flowCalibration_.CalibrateData(); }
+void Program::CalibrateData() {
+  resultPanel_.Packet(livePacket.TestStatus, livePacket.CompletionStatus);
+  flowCalibration_.CalibrateData();
+}
 std::int32_t Program::CalcChartBias() { return chartScale_.CalcChartBias(); }
 void Program::PlotHist(std::int16_t& y) { plotter_->PlotHist(y); }
 

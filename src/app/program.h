@@ -19,6 +19,7 @@
 #include "app/history_conditions.h"
 #include "app/main_form.h"
 #include "app/platform.h"
+#include "app/result_panel.h"
 #include "core/value_registry.h"
 #include "history/control_chart_window.h"
 #include "history/test_history.h"
@@ -149,6 +150,8 @@ class Program : private acquisition::PacketSink {
   void ApplyConfiguration(const struct Configuration& config);
   void LoadPortDevices();
   void ToggleClearOnRollover();
+  // The test in the chart memory as the test history would index it, for the result panel.
+  history::TestIndexRow TestInChartMemory() const;
   void RunPendingEvents() {
     if (pendingEvents_) pendingEvents_();
   }
@@ -188,6 +191,11 @@ class Program : private acquisition::PacketSink {
   history::TestHistory history_;
   history::TestHistoryActions historyActions_;
   HistoryConditions historyConditions_{mainForm.Conditions, history_, startDir_};
+  ResultPanel resultPanel_{{mainForm.ResultVerdict, mainForm.ResultReason, mainForm.ResultFile,
+                            mainForm.ResultTime, mainForm.ResultPanelItem},
+                           platform_.clock,
+                           platform_.files,
+                           [this] { return TestInChartMemory(); }};
 };
 
 }  // namespace app

@@ -1,10 +1,14 @@
 #include "acquisition/port_devices.h"
 #include "app/program.h"
+#include "history/index_row_reader.h"
+#include "records/test_file_writer.h"
 
 namespace app {
 
 void Program::WireWindows() {
+  saver_.OnOutcome([this](const records::SaveOutcome& outcome) { resultPanel_.Saved(outcome); });
   saver_.OnSaved([this](const std::string& path, const std::string& contents) {
+    resultPanel_.Written(path);
     std::string problem = historyActions_.Recorded(path, contents);
     historyConditions_.Recorded(problem);
     if (!problem.empty()) {
@@ -31,6 +35,7 @@ void Program::WireMenus() {
   mainForm.KM4400SetUpItem.OnClick([this] { setup.Show(); });
   mainForm.KM4400Status.OnClick([this] { status.Show(); });
   mainForm.TestHistoryItem.OnClick([this] { historyActions_.Show_Click(); });
+  mainForm.ResultPanelItem.OnClick([this] { resultPanel_.Toggle_Click(); });
   mainForm.Diagnostic.OnClick([this] { serialForm.Show(); });
   mainForm.AboutItem.OnClick([this] { about.Show(); });
   mainForm.OpenFile.OnClick([this] { loadForm.Show(); });
@@ -44,6 +49,11 @@ void Program::WireMenus() {
 
 // The operator switches the rollover clear by choosing the item; plotting reads the check mark.
 void Program::ToggleClearOnRollover() { mainForm.ClearOnRollover.SetChecked(!mainForm.ClearOnRollover.Checked()); }
+
+// Read back by the history's own reader, so the panel's flows are the ones the history lists.
+history::TestIndexRow Program::TestInChartMemory() const {
+  return history::IndexRowOf("", records::FormatTestFile(saver_.CurrentTest()), {});
+}
 
 void Program::LoadPortDevices() {
   auto text = platform_.files.ReadFile(startDir_ + platform_.files.Separator() + acquisition::PortDevices::kFileName);

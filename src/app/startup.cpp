@@ -35,6 +35,7 @@ void Program::Form_Load() {
     LoadPortDevices();
     receivePath_->SetUpPort(config.port);
   });
+  core::Guarded([&] { resultPanel_.Load(startDir_); });
   core::Guarded([&] {
     loadForm.EnsureLoaded();
     records::LeakFolder(platform_.files, platform_.dialogs, loadForm)

@@ -81,15 +81,23 @@ void TestSaver::Save(bool finishedTest) {
     if (kept == UnsavedTests::Kept::Nowhere) {
       links_.notice.SetText(where + " The test stays in the chart memory.");
       namer_.GiveBackNumber();
+      TellOutcome(SaveOutcome::Place::ChartMemory, name);
       return;
     }
-    links_.notice.SetText(kept == UnsavedTests::Kept::InUnsavedFolder
-                              ? why + " It was saved to " + where + " instead."
-                              : where + " The test waits in memory until a folder takes it.");
+    bool inFolder = kept == UnsavedTests::Kept::InUnsavedFolder;
+    links_.notice.SetText(inFolder ? why + " It was saved to " + where + " instead."
+                                   : where + " The test waits in memory until a folder takes it.");
+    TellOutcome(inFolder ? SaveOutcome::Place::UnsavedFolder : SaveOutcome::Place::InMemory,
+                inFolder ? where : name);
   }
   namer_.NameUsed(name);
   memory_.Empty();
+  if (written) TellOutcome(SaveOutcome::Place::LeakFolder, path);
   if (written && saved_) saved_(path, contents);
+}
+
+void TestSaver::TellOutcome(SaveOutcome::Place place, const std::string& path) const {
+  if (outcome_) outcome_({place, path});
 }
 
 // The test series as it goes into the name and the file; the operator hears of any change.

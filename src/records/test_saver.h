@@ -27,6 +27,14 @@ struct TestSaverLinks {
   core::ConditionList& conditions;  // tests waiting stand there until they are written
 };
 
+// Where a save put the test of the chart memory.
+struct SaveOutcome {
+  enum class Place { LeakFolder, UnsavedFolder, InMemory, ChartMemory };
+  Place place = Place::LeakFolder;
+  // The file written; in memory or still in the chart memory, the name it waits under.
+  std::string path;
+};
+
 // Saving the chart memory as a test data file in the leak folder: from "&Save Test Data"
 // (Save_Click) and by itself at the end of each test in the automatic retriggering mode. A
 // file is written whole under a temporary name and then put in place, and the chart memory
@@ -53,6 +61,10 @@ class TestSaver {
     saved_ = std::move(action);
   }
 
+  // Told where each save put the test of the chart memory, the saved file or a test that
+  // waits unsaved; a save that gave up (a prompt cancelled, a box shown) tells nothing.
+  void OnOutcome(std::function<void(const SaveOutcome&)> action) { outcome_ = std::move(action); }
+
   const TestFileNamer& Namer() const { return namer_; }
   UnsavedTests& Unsaved() { return unsaved_; }
   // The chart memory and the boxes as a save would write them now.
@@ -64,6 +76,7 @@ class TestSaver {
   std::string TestSeries(bool finishedTest);
   SavedTest Collect(const std::string& testSeries) const;
   void Tell(bool finishedTest, const std::string& text);
+  void TellOutcome(SaveOutcome::Place place, const std::string& path) const;
 
   const acquisition::KM4400SetUp& setup_;
   const scaling::GraphSetup& graphSetup_;
@@ -76,6 +89,7 @@ class TestSaver {
   TestFileNamer namer_;
   UnsavedTests unsaved_;
   std::function<void(const std::string&, const std::string&)> saved_;
+  std::function<void(const SaveOutcome&)> outcome_;
 };
 
 }  // namespace records

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/coloured_box.h"
+#include "core/menu_item.h"
+#include "core/platform/clock.h"
+#include "core/platform/file_system.h"
+#include "core/text_box.h"
+#include "history/test_index_row.h"
+#include "records/test_saver.h"
+
+namespace app {
+
+// The main window's boxes that the result panel writes.
+struct ResultPanelBoxes {
+  ColouredBox& verdict;   // LeakMainForm.ResultVerdict: large, coloured
+  core::TextBox& reason;  // LeakMainForm.ResultReason: what the verdict rests on
+  core::TextBox& where;   // LeakMainForm.ResultFile: the file, or that the test waits unsaved
+  core::TextBox& when;    // LeakMainForm.ResultTime
+  core::MenuItem& shown;  // "&Windows" → "&Result Panel"
+};
+
+// The last test's result, large enough to read from across the station. Fed every decoded
+// packet, it follows a test from its start through its phases to its end; then it judges the
+// test from the instrument's completion status and the read phase's highest flow against the
+// leak limit, as the test history reads them from the test's data, and says where the save
+// put the test. While a test runs it shows the phase and the seconds since the test began,
+// and the last result on a smaller line. Shown or hidden from the "&Windows" menu; the choice
+// is kept in a file of its own beside the configuration file.
+class ResultPanel {
+ public:
+  static constexpr const char* kFileName = "resultpanel.txt";
+  static constexpr core::Rgb kNoTest = core::MakeRgb(224, 224, 224);
+  static constexpr core::Rgb kRunning = core::MakeRgb(200, 220, 255);
+  static constexpr core::Rgb kPass = core::MakeRgb(0, 150, 70);
+  static constexpr core::Rgb kFail = core::MakeRgb(200, 30, 30);
+  static constexpr core::Rgb kAmber = core::MakeRgb(255, 190, 0);
+
+  // The test in the chart memory as the test history would index it.
+  using TestReader = std::function<history::TestIndexRow()>;
+
+  ResultPanel(ResultPanelBoxes boxes, const core::Clock& clock, core::FileSystem& files,
+              TestReader test);
+
+  // Start-up: the choice kept in `folder`, beside the configuration file. A missing or
+  // unreadable file shows the panel.
+  void Load(const std::string& folder);
+  // The menu item: shows or hides the panel and keeps the choice.
+  void Toggle_Click();
+
+  // Each decoded packet, before it is plotted (a test's end is known before it is saved).
+  void Packet(const std::string& testStatus, const std::string& completionStatus);
+  // Where a save put the test of the chart memory.
+  void Saved(const records::SaveOutcome& outcome);
+  // A file written into the leak folder: a test that waited unsaved may be it.
+  void Written(const std::string& path);
+
+ private:
+  enum class State { NoTest, Running, Ended };
+
+  void Begin();
+  void End(const std::string& completionStatus);
+  void ShowRunning();
+  void ShowEnded();
+  std::string WhereText() const;
+
+  ResultPanelBoxes b_;
+  const core::Clock& clock_;
+  core::FileSystem& files_;
+  TestReader test_;
+  std::string folder_;
+
+  State state_ = State::NoTest;
+  std::string phase_;    // the running test's status letter
+  double began_ = 0;     // seconds since midnight
+  std::string beganAt_;  // the clock's long time at the start
+  std::string completion_;
+  history::TestIndexRow ended_;
+  std::string endedAt_;
+  bool saved_ = false;  // a save told where the ended test went
+  records::SaveOutcome outcome_;
+};
+
+}  // namespace app
