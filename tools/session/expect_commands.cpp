@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "app/coloured_box.h"
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/condition_list.h"
@@ -92,8 +94,14 @@ void ControlValue(Session& s, const Args& a) {
 }
 
 std::string BackColourOf(Session& s, const ControlRef& ref) {
-  const auto& button = As<core::Button>(FindControl(s.Program(), ref), ref, "button", "");
-  return button.BackColour() ? ColourText(*button.BackColour()) : "none";
+  core::Control& control = FindControl(s.Program(), ref);
+  std::optional<core::Rgb> colour;
+  if (auto* box = dynamic_cast<app::ColouredBox*>(&control)) {
+    colour = box->BackColour();
+  } else {
+    colour = As<core::Button>(control, ref, "button or coloured box", "").BackColour();
+  }
+  return colour ? ColourText(*colour) : "none";
 }
 
 void ControlColour(Session& s, const Args& a) {
