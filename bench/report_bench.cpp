@@ -85,15 +85,20 @@ BENCHMARK(BM_PreviewEightFullFiles)->Unit(benchmark::kMillisecond);
 
 void BM_PrintEightFullFilesToPdf(benchmark::State& state) {
   ReportProgram report;
+  fs::path pdf = report.Leak(kFiles - 1).parent_path() / "reports" /
+                 (report.Leak(kFiles - 1).filename().string() + ".pdf");
+  std::uintmax_t bytes = 0;
   for (auto _ : state) {
     report.Program().mainForm.Print.Click();
     state.PauseTiming();
     report.Select();  // a printout empties the selection
+    // The next printout writes a new file rather than asking about this one.
+    bytes = fs::exists(pdf) ? fs::file_size(pdf) : 0;
+    fs::remove(pdf);
     state.ResumeTiming();
   }
-  fs::path pdf = report.Leak(kFiles - 1).string() + ".pdf";
-  if (!report.Quiet() || !fs::exists(pdf)) state.SkipWithError("the PDF was not written");
-  state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+  if (!report.Quiet() || bytes == 0) state.SkipWithError("the PDF was not written");
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
   state.SetLabel("target at most 300 ms");
 }
 BENCHMARK(BM_PrintEightFullFilesToPdf)->Unit(benchmark::kMillisecond);

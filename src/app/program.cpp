@@ -63,7 +63,7 @@ Program::Program(Platform platform)
                    plotState.StoredTempCompOffset, platform.dialogs,
                    [this] { RunPendingEvents(); }),
       printedReport_(printDrawer_, selectedFiles, platform.printer, platform.dialogs,
-                     mainForm.Notice),
+                     platform.files, mainForm.Notice),
       printPreview_(printDrawForm, platform.picture, previewDrawer_, selectedFiles, chartFrame,
                     platform.dialogs, printedReport_),
       history_(platform.files),

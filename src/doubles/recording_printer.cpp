@@ -2,15 +2,18 @@
 
 namespace doubles {
 
-core::PrintOutcome RecordingPrinter::StartDoc(const std::string& documentPath) {
+core::PrintOutcome RecordingPrinter::StartDoc(const std::string& documentPath,
+                                              const std::string& proposedFile) {
+  proposed_ = proposedFile;
   if (cancelNext_) {
     std::string why = *cancelNext_;
     cancelNext_.reset();
     return {core::PrintOutcome::Kind::Cancelled, why};
   }
-  document_ = documentPath;
+  file_ = !toFile_ ? std::string() : toFile_->empty() ? proposedFile : *toFile_;
   page_.Note("StartDoc \"" + documentPath + "\"");
-  return {};
+  if (file_.empty()) return {};
+  return {core::PrintOutcome::Kind::Printed, "saved as " + file_, file_, replaceAgreed_};
 }
 
 core::PrintOutcome RecordingPrinter::EndDoc() {
@@ -21,6 +24,7 @@ core::PrintOutcome RecordingPrinter::EndDoc() {
     return {core::PrintOutcome::Kind::Failed, why};
   }
   ++documents_;
+  if (!file_.empty()) return {core::PrintOutcome::Kind::Printed, "saved as " + file_, file_};
   return {core::PrintOutcome::Kind::Printed, "sent to the test printer"};
 }
 

@@ -8,72 +8,94 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QThread>
+#include <filesystem>
+#include <system_error>
 
 namespace qtui {
 
+namespace {
+
 using Kind = core::PrintOutcome::Kind;
 
-QString QtPrinter::PdfPathFor(const std::string& documentPath) {
-  QFileInfo file(QString::fromStdString(documentPath));
-  return QDir::toNativeSeparators(file.absoluteFilePath() + ".pdf");
-}
+// The PDF is written here and renamed over its file once complete.
+QString Partial(const QString& file) { return file + ".part"; }
 
-core::PrintOutcome QtPrinter::StartDoc(const std::string& documentPath) {
+}  // namespace
+
+core::PrintOutcome QtPrinter::StartDoc(const std::string& documentPath,
+                                       const std::string& proposedFile) {
   if (sending_) return {Kind::Failed, "the report before is still being sent"};
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setPageOrientation(QPageLayout::Landscape);
   printer_->setDocName(QFileInfo(QString::fromStdString(documentPath)).fileName());
-  QString pdf = PdfPathFor(documentPath);
+  QString proposed = QDir::toNativeSeparators(QString::fromStdString(proposedFile));
   QPrinterInfo installed = QPrinterInfo::defaultPrinter();
-  if (askOperator_ && !installed.isNull()) {
-    printer_->setPrinterName(installed.printerName());
-    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+  bool asked = askOperator_ && !installed.isNull();
+  if (asked) {
+    if (!AskOperator(installed.printerName(), proposed)) {
+      Drop();
       return {Kind::Cancelled, "the print dialog was cancelled"};
+    }
   } else {
     printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(proposed);
   }
-  // A PDF goes beside the test files, whatever file the dialog proposed.
-  if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setOutputFileName(pdf);
-  bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
-  where_ = toFile ? "saved as " + pdf : "sent to the printer " + printer_->printerName();
-  // The file is opened as the printer engine will open it, so a report that cannot be written
-  // is refused before anything is drawn.
-  if (toFile && !QFile(pdf).open(QIODevice::WriteOnly)) return Refused(true);
+  file_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+  if (file_.isEmpty()) {
+    where_ = "sent to the printer " + printer_->printerName();
+  } else {
+    where_ = "saved as " + file_;
+    printer_->setOutputFileName(Partial(file_));
+  }
   recorded_.Clear();
   measure_.Measure(*printer_);
-  return {Kind::Printed, where_.toStdString()};
+  // The print dialog asks before it takes a file that is there.
+  bool agreed = asked && !file_.isEmpty() && QFileInfo::exists(file_);
+  return {Kind::Printed, where_.toStdString(), file_.toStdString(), agreed};
+}
+
+bool QtPrinter::AskOperator(const QString& printerName, const QString& proposed) {
+  // The file first, then the printer: the file turns the printer into a PDF writer, the
+  // printer's name turns it back and keeps the file, which the dialog then offers under
+  // "Print to File (PDF)" while the installed printer stays the choice.
+  printer_->setOutputFileName(proposed);
+  printer_->setPrinterName(printerName);
+  QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 core::PrintOutcome QtPrinter::EndDoc() {
   if (!printer_) return {Kind::Failed, "the printer refused the job"};
-  bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
   bool begun = false;
   bool ended = Send(begun);
-  core::PrintOutcome outcome{Kind::Printed, where_.toStdString()};
+  core::PrintOutcome outcome{Kind::Printed, where_.toStdString(), file_.toStdString()};
+  QString why;
   if (!begun) {
-    outcome = Refused(toFile);
+    outcome = Refused();
   } else if (!ended) {
-    outcome = {Kind::Failed, toFile ? "the file could not be completed"
-                                    : "the printer " + printer_->printerName().toStdString() +
-                                          " refused the job"};
+    outcome = {Kind::Failed,
+               file_.isEmpty()
+                   ? "the printer " + printer_->printerName().toStdString() + " refused the job"
+                   : "the file " + file_.toStdString() + " could not be completed"};
+  } else if (!file_.isEmpty() && !(why = PutInPlace()).isEmpty()) {
+    outcome = {Kind::Failed, "the file " + file_.toStdString() + " could not be completed (" +
+                                 why.toStdString() + ")"};
   }
-  measure_.End();
-  recorded_.Clear();
-  printer_.reset();
+  // A page that failed leaves no part of itself; the file that was there stays as it was.
+  if (!outcome && !file_.isEmpty()) QFile::remove(Partial(file_));
+  Drop();
   return outcome;
 }
 
 void QtPrinter::AbortDoc() {
-  if (!printer_) return;
-  // The file opened at the start to see that it could be written is still empty: it goes.
-  if (printer_->outputFormat() == QPrinter::PdfFormat) {
-    QFileInfo pdf(printer_->outputFileName());
-    if (pdf.exists() && pdf.size() == 0) QFile::remove(pdf.absoluteFilePath());
-  }
+  if (printer_) Drop();
+}
+
+void QtPrinter::Drop() {
   measure_.End();
   recorded_.Clear();
   printer_.reset();
+  file_.clear();
 }
 
 bool QtPrinter::Send(bool& begun) {
@@ -97,11 +119,19 @@ bool QtPrinter::Send(bool& begun) {
   return ended;
 }
 
-core::PrintOutcome QtPrinter::Refused(bool toFile) const {
-  QString pdf = printer_ ? printer_->outputFileName() : QString();
-  QString name = printer_ ? printer_->printerName() : QString();
-  return {Kind::Failed, toFile ? "the file " + pdf.toStdString() + " cannot be written"
-                               : "the printer " + name.toStdString() + " does not take the job"};
+QString QtPrinter::PutInPlace() const {
+  std::error_code error;
+  // A rename replaces the file in one step: it is the earlier report or the whole new one.
+  std::filesystem::rename(std::filesystem::path(Partial(file_).toStdU16String()),
+                          std::filesystem::path(file_.toStdU16String()), error);
+  return error ? QString::fromStdString(error.message()) : QString();
+}
+
+core::PrintOutcome QtPrinter::Refused() const {
+  if (!file_.isEmpty())
+    return {Kind::Failed, "the file " + file_.toStdString() + " cannot be written"};
+  return {Kind::Failed,
+          "the printer " + printer_->printerName().toStdString() + " does not take the job"};
 }
 
 }  // namespace qtui

@@ -27,7 +27,13 @@ void PrintedReport::PrintReport() {
   FlagReset reset{printing_};
   const std::string notice = notice_.Text();
   bool told = false;
-  core::PrintOutcome started = printer_.StartDoc(ReportDrawer::LastSelected(selected_));
+  const std::string last = ReportDrawer::LastSelected(selected_);
+  const std::string proposed = file_.ProposedFor(last);
+  // Made before the print dialog, which refuses a file whose folder is missing; why it could
+  // not be made is told below, when the page goes there.
+  file_.MakeFolderOf(proposed);
+  core::PrintOutcome started = printer_.StartDoc(last, proposed);
+  if (started && !started.file.empty() && !SettleFile(started)) return;
   if (started) {
     int drawn = drawer_.Draw(printer_.Page(), nullptr, [this, &told](int taken, int total) {
       told = true;
@@ -56,6 +62,19 @@ void PrintedReport::PrintReport() {
                          ? "The report was not printed: "
                          : "The report could not be printed: ";
   dialogs_.MessageBox(what + started.text + ". The selected files are kept.");
+}
+
+bool PrintedReport::SettleFile(core::PrintOutcome& started) {
+  if (core::FileResult folder = file_.MakeFolderOf(started.file); !folder) {
+    printer_.AbortDoc();
+    started = {core::PrintOutcome::Kind::Failed, "the folder " + file_.FolderOf(started.file) +
+                                                     " cannot be made (" + folder.message + ")"};
+    return true;
+  }
+  if (started.replaceAgreed || file_.MayWrite(started.file)) return true;
+  printer_.AbortDoc();
+  notice_.SetText("The report was not saved: " + started.file + " is kept as it was.");
+  return false;
 }
 
 }  // namespace reports

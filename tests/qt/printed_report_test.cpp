@@ -1,7 +1,7 @@
-// The report on the Qt platform: three stored tests printed to a real PDF file beside them,
-// read back with poppler's tools, and the preview window showing the same report. With
-// KM_PICTURE_DIR set, the PDF, its page as PNG and the preview window's picture are left there
-// to be looked at.
+// The report on the Qt platform: three stored tests printed to a real PDF file in reports/
+// beside them, read back with poppler's tools; a second report of the same test replacing the
+// first only on "Yes"; the preview window showing the same report. With KM_PICTURE_DIR set, the
+// PDF, its page as PNG and the preview window's picture are left there to be looked at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -106,10 +106,10 @@ class PrintedReportTest : public ::testing::Test {
   qtui::ProgramViews views_;
 };
 
-TEST_F(PrintedReportTest, ThreeStoredTestsGoToAPdfBesideThemWithEveryLineOfText) {
+TEST_F(PrintedReportTest, ThreeStoredTestsGoToAPdfInReportsBesideThemWithEveryLineOfText) {
   program_.mainForm.Print.Click();
   EXPECT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages().front();
-  QString pdf = QString::fromStdString(Leak("1208A1.3.pdf"));
+  QString pdf = QString::fromStdString(Leak("reports/1208A1.3.pdf"));
   ASSERT_TRUE(QFileInfo::exists(pdf));
   EXPECT_EQ(program_.mainForm.Notice.Text(), "Report saved as " + pdf.toStdString() + ".");
   EXPECT_TRUE(program_.selectedFiles[0].empty());
@@ -141,16 +141,45 @@ TEST_F(PrintedReportTest, ThreeStoredTestsGoToAPdfBesideThemWithEveryLineOfText)
   KeepForLooking(png + ".png");
 }
 
-TEST_F(PrintedReportTest, APdfThatCannotBeWrittenIsAMessageAndTheSelectionIsKept) {
-  program_.selectedFiles[3] =
-      QDir(folder_.path()).filePath("no such folder/1208A1.4").toStdString();
+TEST_F(PrintedReportTest, APdfWhoseFolderCannotBeMadeIsAMessageAndTheSelectionIsKept) {
+  QString gone = QDir(folder_.path()).filePath("no such folder");
+  program_.selectedFiles[3] = QDir(gone).filePath("1208A1.4").toStdString();
   program_.mainForm.Print.Click();
   ASSERT_EQ(dialogs_.Messages().size(), 1u);
-  EXPECT_NE(dialogs_.Messages()[0].find("The report could not be printed: the file "),
-            std::string::npos)
+  EXPECT_NE(
+      dialogs_.Messages()[0].find("The report could not be printed: the folder " +
+                                  QDir(gone).filePath("reports").toStdString() + " cannot be made"),
+      std::string::npos)
       << dialogs_.Messages()[0];
   EXPECT_FALSE(program_.selectedFiles[0].empty());
   EXPECT_FALSE(program_.Ended());
+}
+
+// A second report whose last test is the same: the first PDF stays whole on "No" and is
+// replaced by a whole new one on "Yes".
+TEST_F(PrintedReportTest, ASecondReportOfTheSameTestReplacesTheFirstOnlyOnYes) {
+  program_.mainForm.Print.Click();
+  QFile pdf(QString::fromStdString(Leak("reports/1208A1.3.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  QByteArray first = pdf.readAll();
+  pdf.close();
+  ASSERT_TRUE(first.startsWith("%PDF-"));
+
+  for (const char* answer : {"No", "Yes"}) {
+    program_.selectedFiles[0] = Leak("1208A1.3");
+    dialogs_.QueueAnswer(answer);
+    program_.mainForm.Print.Click();
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    QByteArray now = pdf.readAll();
+    pdf.close();
+    EXPECT_TRUE(now.startsWith("%PDF-") && now.endsWith("%%EOF\n")) << answer;
+    // A report of one test is a smaller page than the first report of three.
+    EXPECT_EQ(now == first, answer == std::string("No")) << answer;
+  }
+  EXPECT_EQ(dialogs_.Prompts().size(), 2u);
+  EXPECT_TRUE(dialogs_.Messages().empty());
+  EXPECT_EQ(QDir(QString::fromStdString(Leak("reports"))).entryList(QDir::Files),
+            QStringList{"1208A1.3.pdf"});
 }
 
 // A report PDF, say, stood among the tests and was chosen by mistake: nothing can be drawn, so
@@ -166,7 +195,7 @@ TEST_F(PrintedReportTest, APrintoutOfOnlyUnreadableFilesSendsNoPage) {
   program_.mainForm.Print.Click();
   ASSERT_EQ(dialogs_.Messages().size(), 1u);
   EXPECT_NE(dialogs_.Messages()[0].find("cannot be reported"), std::string::npos);
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(damaged + ".pdf")));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Leak("reports/1208A1.9.pdf.pdf"))));
   EXPECT_EQ(program_.selectedFiles[0], damaged);
 }
 
