@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/made_from_tests.h"
 #include "records/natural_order.h"
 
 namespace records {
@@ -50,6 +51,7 @@ void FolderReader::Run() {
     std::uint64_t answering = asked_;
     lock.unlock();
     Listing listing{folder, files_.ListDirs(folder), files_.ListFiles(folder)};
+    std::erase_if(listing.files, IsMadeFromTests);
     // Tests of a name in the order of their numbers: "1211A1.2" before "1211A1.10".
     std::sort(listing.files.begin(), listing.files.end(), NaturalLess);
     lock.lock();

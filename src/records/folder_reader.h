@@ -13,10 +13,11 @@
 
 namespace records {
 
-// Reads what a folder holds (its subfolders and its files) on a thread of its own, so that a
-// folder of many thousand test files never holds the user-interface thread. The newest
-// request wins: the listing of a folder asked for before it is dropped. The worker only
-// reads the file system and hands its listing over; the caller takes it between events.
+// Reads what a folder holds (its subfolders and its test files, not the reports and exports
+// made from them) on a thread of its own, so that a folder of many thousand test files never
+// holds the user-interface thread. The newest request wins: the listing of a folder asked for
+// before it is dropped. The worker only reads the file system and hands its listing over; the
+// caller takes it between events.
 class FolderReader {
  public:
   struct Listing {

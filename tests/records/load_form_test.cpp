@@ -45,6 +45,18 @@ TEST_F(FileSelection, OpensOnTheLeakFolderListingItsOrdinaryFiles) {
   EXPECT_EQ(form.Drive1.Selected(), (rig.Root() / "home").string());
 }
 
+// Reports and exports left among the tests of older folders are no tests to pick; any other
+// file still is.
+TEST_F(FileSelection, ReportsAndExportsAmongTheTestsAreNotOffered) {
+  for (const char* name : {"1208A1.2.pdf", "1208A1.2.csv", "1208A1.1.PDF", "1208A1.4.part",
+                           "notes.txt", "1208A1.pdfx"})
+    WriteWhole(rig.Leak() / name, "x");
+  form.RefreshFile.Click();
+  Listed();
+  EXPECT_EQ(form.File1.Items(),
+            (std::vector<std::string>{"1208A1.1", "1208A1.2", "1208A1.pdfx", "notes.txt"}));
+}
+
 TEST_F(FileSelection, OkTurnsTheListIntoFullNamesAndARemovedNameStaysRemoved) {
   ClickFile("1208A1.1");
   ClickFile("1208A1.2");
