@@ -1,6 +1,7 @@
 #include "qt/list_bindings.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <filesystem>
@@ -19,15 +20,21 @@ QStringList ToStringList(const std::vector<std::string>& items) {
   return list;
 }
 
-// Shows `items` with `selected` highlighted, without telling the model back.
-void ShowItems(QListWidget& widget, const QStringList& items, int selected) {
+// Shows `items`, without telling the model back; false when they were shown already.
+bool Refill(QListWidget& widget, const QStringList& items) {
   QSignalBlocker quiet(&widget);
   QStringList shown;
   for (int i = 0; i < widget.count(); ++i) shown << widget.item(i)->text();
-  if (shown != items) {
-    widget.clear();
-    widget.addItems(items);
-  }
+  if (shown == items) return false;
+  widget.clear();
+  widget.addItems(items);
+  return true;
+}
+
+// Shows `items` with `selected` highlighted, without telling the model back.
+void ShowItems(QListWidget& widget, const QStringList& items, int selected) {
+  Refill(widget, items);
+  QSignalBlocker quiet(&widget);
   widget.setCurrentRow(selected);
 }
 
@@ -71,15 +78,19 @@ QListWidget* MakeFolderListWidget(core::FolderList& folders, QWidget& parent) {
         std::string name = item->text().toStdString();
         folders.Open((name == kParentFolder ? open.parent_path() : open / name).string());
       });
-  new ItemKeys(*widget, {Qt::Key_Return, Qt::Key_Enter}, [widget](int row) {
-    emit widget->itemDoubleClicked(widget->item(row));
-  });
+  new ItemKeys(*widget, {Qt::Key_Return, Qt::Key_Enter},
+               [widget](int row) { emit widget->itemDoubleClicked(widget->item(row)); });
   MirrorWidget(folders, *widget, [&folders, widget] {
     QStringList items;
     std::filesystem::path open(folders.Path());
     if (open.has_relative_path()) items << kParentFolder;
     items << ToStringList(folders.Folders());
-    ShowItems(*widget, items, -1);
+    // The keys go on in a folder just opened (Enter on "..", Down to its first folder): its
+    // first row is the current one, shown as nothing chosen.
+    if (Refill(*widget, items) && widget->count() > 0) {
+      widget->selectionModel()->setCurrentIndex(widget->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+    }
     widget->setToolTip(QString::fromStdString(folders.Path()));
   });
   return widget;

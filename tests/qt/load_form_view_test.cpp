@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTest>
 #include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "doubles/scripted_serial_port.h"
 #include "qt/picture_surface.h"
@@ -126,7 +126,8 @@ TEST_F(LoadFormViewTest, ADoubleClickOnAFolderOpensIt) {
 }
 
 // The window worked from the keyboard alone: Enter or Space adds a file, Delete removes a chosen
-// one, Enter opens a folder; the tests of a name stand in the order of their numbers.
+// one, Enter opens a folder and the arrows and Enter go on in the folder opened; the tests of a
+// name stand in the order of their numbers.
 TEST_F(LoadFormViewTest, TheKeyboardAloneChoosesRemovesAndOpensInNumberOrder) {
   QFile(QString::fromStdString(rig_.Path("Leak/1208A1.10"))).open(QIODevice::WriteOnly);
   Child<QPushButton>("RefreshFile").click();
@@ -146,6 +147,15 @@ TEST_F(LoadFormViewTest, TheKeyboardAloneChoosesRemovesAndOpensInNumberOrder) {
 
   auto& folders = Child<QListWidget>("Dir1");
   folders.setCurrentRow(1);  // "old"
+  QTest::keyClick(&folders, Qt::Key_Return);
+  Listed();
+  EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak/old"));
+  // The folder opened, the keys go on from its first row (".."), nothing shown as chosen.
+  EXPECT_TRUE(folders.selectedItems().isEmpty());
+  QTest::keyClick(&folders, Qt::Key_Return);
+  Listed();
+  EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak"));
+  QTest::keyClick(&folders, Qt::Key_Down);
   QTest::keyClick(&folders, Qt::Key_Return);
   EXPECT_EQ(program().loadForm.Dir1.Path(), rig_.Path("Leak/old"));
 }
