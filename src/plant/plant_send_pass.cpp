@@ -1,43 +1,23 @@
 #include "plant/plant_send_pass.h"
 
 #include <QFile>
-#include <QSqlDriver>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <optional>
 
 #include "history/index_row_columns.h"
 #include "plant/plant_schema.h"
-#include "records/test_file_reader.h"
 
 namespace plant {
 
 namespace {
 
-// Rows per INSERT: a whole test (771 lines) in one statement.
-constexpr std::size_t kLinesPerInsert = 1000;
-
-std::optional<std::string> FileText(const std::string& path) {
+std::optional<QByteArray> FileBytes(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
-}
-
-std::vector<records::DataLine> DataLinesOf(const std::string& text) {
-  try {
-    return records::ReadTestFile(text).data;
-  } catch (const records::TestFileError&) {
-    return {};  // a damaged file goes with its row and no lines
-  }
-}
-
-QString Literal(const QSqlDriver* driver, const QString& text) {
-  QSqlField field(QStringLiteral("v"), QMetaType(QMetaType::QString));
-  field.setValue(text);
-  return driver->formatValue(field);
+  return bytes;
 }
 
 }  // namespace
@@ -89,8 +69,8 @@ PlantSendPass::Outcome PlantSendPass::SendOne(const std::string& path) {
     outbox_.Done(path, test->revision);
     return Outcome::Dropped;
   }
-  std::optional<std::string> text = FileText(path);
-  if (!text) {  // a share that is away: the test waits for it
+  std::optional<QByteArray> bytes = FileBytes(path);
+  if (!bytes) {  // a share that is away: the test waits for it
     waitReason_ = "cannot read " + path;
     return Outcome::Waiting;
   }
@@ -100,7 +80,7 @@ PlantSendPass::Outcome PlantSendPass::SendOne(const std::string& path) {
     return Outcome::ServerFailed;
   }
   QSqlError error;
-  if (!WriteTest(*test, *text, error)) {
+  if (!WriteTest(*test, *bytes, error)) {
     db.rollback();
     if (server_.Answers()) {  // this test's data, not the server: the others go on
       waitReason_ = "the server refused " + path;
@@ -125,41 +105,18 @@ PlantSendPass::Outcome PlantSendPass::SendOne(const std::string& path) {
   return Outcome::Sent;
 }
 
-// Upserts the row, then replaces its data lines; `error` tells what failed.
-bool PlantSendPass::WriteTest(const QueuedTest& test, const std::string& fileText,
+// Upserts the row with the file's bytes, under the server's name for this login; `error` tells
+// what failed.
+bool PlantSendPass::WriteTest(const QueuedTest& test, const QByteArray& fileBytes,
                               QSqlError& error) {
-  QSqlDatabase db = server_.Database();
-  QString station = QString::fromStdString(server_.Settings().station);
-  QString path = QString::fromStdString(test.path);
-  QSqlQuery q(db);
-  auto failed = [&] {
-    error = q.lastError();
-    return false;
-  };
+  QSqlQuery q(server_.Database());
   q.prepare(PlantSchema::UpsertTestStatement());
-  q.addBindValue(station);
-  q.addBindValue(path);
+  q.addBindValue(QString::fromStdString(test.path));
   for (const QVariant& v : *test.values) q.addBindValue(v);
-  if (!q.exec()) return failed();
-  q.prepare(QStringLiteral("DELETE FROM plant_data_lines WHERE station = ? AND path = ?"));
-  q.addBindValue(station);
-  q.addBindValue(path);
-  if (!q.exec()) return failed();
-  std::vector<records::DataLine> lines = DataLinesOf(fileText);
-  QString key = Literal(db.driver(), station) + u',' + Literal(db.driver(), path) + u',';
-  for (std::size_t first = 0; first < lines.size(); first += kLinesPerInsert) {
-    QString sql = QStringLiteral(
-        "INSERT INTO plant_data_lines (station, path, line_no, chart_x, chart_y,"
-        " temp_comp_offset, status) VALUES ");
-    for (std::size_t i = first; i < std::min(lines.size(), first + kLinesPerInsert); ++i) {
-      const records::DataLine& l = lines[i];
-      if (i > first) sql += u',';
-      sql += u'(' + key + QStringLiteral("%1,%2,%3,%4,").arg(i).arg(l.x).arg(l.y).arg(l.offset) +
-             Literal(db.driver(), QString::fromStdString(l.status)) + u')';
-    }
-    if (!q.exec(sql)) return failed();
-  }
-  return true;
+  q.addBindValue(fileBytes);
+  if (q.exec()) return true;
+  error = q.lastError();
+  return false;
 }
 
 history::PlantRowsAnswer PlantSendPass::FetchPlantRows() {

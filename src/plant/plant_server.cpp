@@ -14,6 +14,13 @@ namespace {
 constexpr int kConnectTimeoutS = 3;
 constexpr int kStatementTimeoutMs = 15000;
 
+// A libpq connection value that may hold blanks or backslashes (a Windows path).
+QString Quoted(const std::string& value) {
+  QString text = QString::fromStdString(value);
+  text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+  return u'\'' + text + u'\'';
+}
+
 QString ConnectOptions(const PlantSettings& s) {
   QStringList options = {QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutS),
                          QStringLiteral("keepalives=1"),
@@ -23,6 +30,7 @@ QString ConnectOptions(const PlantSettings& s) {
                          QStringLiteral("tcp_user_timeout=%1").arg(kStatementTimeoutMs),
                          QStringLiteral("application_name=km4400")};
   if (!s.sslmode.empty()) options << QStringLiteral("sslmode=") + QString::fromStdString(s.sslmode);
+  if (!s.sslrootcert.empty()) options << QStringLiteral("sslrootcert=") + Quoted(s.sslrootcert);
   return options.join(u';');
 }
 
@@ -55,20 +63,47 @@ bool PlantServer::Connect() {
     return false;
   }
   QSqlQuery q(db);
-  // Notices (a table that already exists) would only fill the program's error output.
-  if (!q.exec(QStringLiteral("SET statement_timeout = %1; SET client_min_messages = warning")
-                  .arg(kStatementTimeoutMs))) {
+  if (!q.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs))) {
     Fail(q.lastError());
     return false;
   }
-  for (const char* create : PlantSchema::CreateStatements()) {
-    if (!q.exec(QString::fromLatin1(create))) {
+  failure_ = {};
+  if (!q.exec(QStringLiteral("SELECT to_regclass('plant_layout') IS NOT NULL,"
+                             " to_regclass('plant_data_lines') IS NOT NULL")) ||
+      !q.next()) {
+    Fail(q.lastError());
+    return false;
+  }
+  bool hasLayout = q.value(0).toBool();
+  bool hasDataLines = q.value(1).toBool();
+  int layout = 0;
+  if (hasLayout) {
+    if (!q.exec(QStringLiteral("SELECT max(layout) FROM plant_layout")) || !q.next()) {
       Fail(q.lastError());
       return false;
     }
+    layout = q.value(0).toInt();
   }
-  failure_ = {};
-  return true;
+  failure_.reason = LayoutProblem(layout, hasDataLines);
+  if (failure_.reason.empty()) return true;
+  failure_.state = PlantState::WrongLayout;
+  Drop();
+  return false;
+}
+
+// The station never makes or changes the server's tables: that is the administrator's, with
+// the server's layout told here until it is put right.
+std::string PlantServer::LayoutProblem(int layout, bool hasDataLines) {
+  if (layout == PlantSchema::kLayout) return {};
+  if (layout > PlantSchema::kLayout)
+    return "the server's tables are of a newer layout (" + std::to_string(layout) +
+           ") than this program's (" + std::to_string(PlantSchema::kLayout) +
+           "): this station needs a newer program";
+  if (hasDataLines)
+    return "the server's tables are of an older layout (one row per data line): the plant's "
+           "administrator moves them with km4400-plantadmin migrate";
+  return "the server has no plant tables yet: the plant's administrator makes them with "
+         "km4400-plantadmin init";
 }
 
 QSqlDatabase PlantServer::Database() const { return QSqlDatabase::database(name_, false); }

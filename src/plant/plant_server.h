@@ -12,7 +12,7 @@ namespace plant {
 
 // Why the server could not be used, for the notice line.
 struct PlantFailure {
-  PlantState state = PlantState::Unreachable;  // Unreachable or Refused
+  PlantState state = PlantState::Unreachable;  // Unreachable, Refused or WrongLayout
   std::string reason;                          // short, one line
 };
 
@@ -27,7 +27,8 @@ class PlantServer {
   PlantServer(const PlantServer&) = delete;
   PlantServer& operator=(const PlantServer&) = delete;
 
-  // Connects when not connected and creates the plant tables when missing. false: see Failure().
+  // Connects when not connected and checks that the server's tables are of this program's
+  // layout. false: see Failure().
   bool Connect();
   QSqlDatabase Database() const;
   // Records a failure of the connection and closes it; the next Connect() starts afresh.
@@ -41,6 +42,8 @@ class PlantServer {
 
   // A libpq message cut to its cause, and whether it says the server refused this user.
   static PlantFailure Classify(const QString& message);
+  // What is wrong with a server of layout `layout` (0: none) for this program; empty: nothing.
+  static std::string LayoutProblem(int layout, bool hasDataLines);
 
  private:
   PlantSettings settings_;

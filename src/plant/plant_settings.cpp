@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 #include <charconv>
 
 namespace plant {
@@ -23,7 +22,8 @@ std::string LineMessage(int lineNo, const std::string& what) {
 // Stores one key's value; returns what is wrong with it, empty when it was taken. A mistake
 // (an unknown key, a bad port) is `fatal`: settings read past it could send every test to the
 // wrong place or under the wrong station, so nothing is sent until the file is mended.
-std::string Take(PlantSettings& s, std::string_view key, std::string_view value, bool& fatal) {
+std::string Take(PlantSettings& s, std::string_view key, std::string_view value,
+                 std::string& station, bool& fatal) {
   if (key == "host")
     s.host = value;
   else if (key == "dbname")
@@ -31,9 +31,11 @@ std::string Take(PlantSettings& s, std::string_view key, std::string_view value,
   else if (key == "user")
     s.user = value;
   else if (key == "station")
-    s.station = value;
+    station = value;
   else if (key == "sslmode")
     s.sslmode = value;
+  else if (key == "sslrootcert")
+    s.sslrootcert = value;
   else if (key == "port") {
     int port = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -48,7 +50,7 @@ std::string Take(PlantSettings& s, std::string_view key, std::string_view value,
   } else {
     fatal = true;
     return "unknown key \"" + std::string(key) +
-           "\" (the keys are host, port, dbname, user, station and sslmode)";
+           "\" (the keys are host, port, dbname, user, station, sslmode and sslrootcert)";
   }
   return {};
 }
@@ -56,12 +58,13 @@ std::string Take(PlantSettings& s, std::string_view key, std::string_view value,
 }  // namespace
 
 std::string PlantSettings::DescribeForNotice() const {
-  return user + "@" + host + ":" + std::to_string(port) + "/" + dbname + " as station " + station;
+  return user + "@" + host + ":" + std::to_string(port) + "/" + dbname;
 }
 
-PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& defaultStation) {
+PlantSettingsRead ParsePlantSettings(std::string_view text) {
   PlantSettingsRead read;
-  read.settings.station = defaultStation;
+  std::string station;
+  int stationLine = 0;
   int lineNo = 0;
   bool fatal = false;
   while (!text.empty()) {
@@ -78,14 +81,23 @@ PlantSettingsRead ParsePlantSettings(std::string_view text, const std::string& d
       fatal = true;
       continue;
     }
-    std::string problem = Take(read.settings, key, Trimmed(line.substr(eq + 1)), fatal);
+    if (key == "station") stationLine = lineNo;
+    std::string problem = Take(read.settings, key, Trimmed(line.substr(eq + 1)), station, fatal);
     if (!problem.empty()) read.messages.push_back(LineMessage(lineNo, problem));
+  }
+  // The server files a test under the role that sent it: a station name apart from the user
+  // would split the station in two, or mean the wrong user.
+  if (stationLine > 0 && station != read.settings.user) {
+    fatal = true;
+    read.messages.push_back(LineMessage(
+        stationLine, "the station \"" + station + "\" is not the user \"" + read.settings.user +
+                         "\": a station's tests go under its user's name on the server; remove "
+                         "the line or make it the user"));
   }
   std::vector<std::string> missing;
   for (auto [name, value] : {std::pair{"host", &read.settings.host},
                              {"dbname", &read.settings.dbname},
-                             {"user", &read.settings.user},
-                             {"station", &read.settings.station}})
+                             {"user", &read.settings.user}})
     if (value->empty()) missing.push_back(name);
   read.on = missing.empty() && !fatal;
   if (missing.empty() && fatal) {
@@ -113,8 +125,7 @@ PlantSettingsRead ReadPlantSettingsFile(const std::string& folder) {
     return read;
   }
   QByteArray text = file.readAll();
-  return ParsePlantSettings(std::string_view(text.constData(), text.size()),
-                            QSysInfo::machineHostName().toStdString());
+  return ParsePlantSettings(std::string_view(text.constData(), text.size()));
 }
 
 }  // namespace plant

@@ -11,7 +11,7 @@ history::PlantSetup ReadPlantSetup(const std::string& folder) {
   for (const std::string& message : read.messages)
     setup.messages += (setup.messages.empty() ? "" : " ") + message;
   if (!read.on) return setup;
-  setup.station = read.settings.station;
+  setup.station = read.settings.Station();
   setup.target = read.settings.DescribeForNotice();
   setup.connect = [settings = read.settings](const std::string& indexPath) {
     auto sender = std::make_unique<PlantSender>(indexPath, settings);

@@ -20,6 +20,8 @@ std::string PlantStatus::NoticeText() const {
     case PlantState::Refused:
       return "Plant database: wrong password or access refused for user " + user + "; " +
              queuedText + ".";
+    case PlantState::WrongLayout:
+      return "Plant database: " + lastError + "; " + queuedText + ".";
     case PlantState::Idle:
       if (queued > 0) return "Plant database: " + queuedText + ": " + lastError + ".";
       if (sent > 0)
@@ -32,6 +34,7 @@ std::string PlantStatus::NoticeText() const {
 
 std::string PlantStatus::ConditionText() const {
   bool stuck = state == PlantState::Unreachable || state == PlantState::Refused ||
+               state == PlantState::WrongLayout ||
                (state == PlantState::Idle && queued > 0 && !lastError.empty());
   return stuck ? NoticeText() : std::string();
 }

@@ -11,6 +11,7 @@ enum class PlantState {
   Idle,         // connected; whatever is still queued waits for its file
   Unreachable,  // the server is away, slow or refuses connections: retrying
   Refused,      // the server answers but refuses this user (wrong password, no access)
+  WrongLayout,  // the server's tables are not of this program's layout: waiting for them
 };
 
 // A snapshot of the plant database sending, for the notice line.

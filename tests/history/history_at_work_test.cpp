@@ -73,7 +73,7 @@ TEST_F(HistoryAtWorkTest, AStationGivenAPlantDatabaseIndexesItsStoredTestsAtStar
   Store(rig.Leak(), "1208A1.1");
   Store(rig.Leak(), "1208A1.2");
   rig.WriteStartFile("plantdb.txt", "host=127.0.0.1\nport=" + std::to_string(support::ClosedPort()) +
-                                        "\ndbname=plant\nuser=kmuser\nstation=LINE2\n");
+                                        "\ndbname=plant\nuser=LINE2\n");
   rig.Start();
   Settle();
   EXPECT_FALSE(Window().Visible());

@@ -1,6 +1,10 @@
 #include "plant/plant_database_fixture.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QtGlobal>
+
+#include "plant/plant_admin.h"
 
 namespace plant_test {
 
@@ -12,15 +16,34 @@ void PlantDatabaseTest::SetUpTestSuite() {
   if (!cluster_->Create()) {
     why_ = cluster_->Why();
     cluster_.reset();
+    return;
   }
+  cluster_->AsAdministrator([](QSqlDatabase db) {
+    plant::PlantAdmin admin(db);
+    plant::AdminResult made = admin.Init();  // the role groups
+    EXPECT_TRUE(made.ok) << made.text;
+    for (const char* station : kStations) {
+      plant::AdminResult added = admin.AddStation(station, ThrowawayCluster::kPassword);
+      EXPECT_TRUE(added.ok) << added.text;
+    }
+  });
 }
 
 void PlantDatabaseTest::TearDownTestSuite() { cluster_.reset(); }
 
+void PlantDatabaseTest::DropTables() {
+  Cluster().Query(
+      QStringLiteral("DROP TABLE IF EXISTS plant_data_lines, plant_tests, plant_layout CASCADE"));
+}
+
 void PlantDatabaseTest::SetUp() {
   if (!cluster_) GTEST_SKIP() << "no PostgreSQL server for the plant database tests: " << why_;
   qputenv("PGPASSWORD", ThrowawayCluster::kPassword);
-  Cluster().Query(QStringLiteral("DROP TABLE IF EXISTS plant_data_lines, plant_tests"));
+  DropTables();
+  Cluster().AsAdministrator([](QSqlDatabase db) {
+    plant::AdminResult made = plant::PlantAdmin(db).Init();
+    EXPECT_TRUE(made.ok) << made.text;
+  });
 }
 
 void PlantDatabaseTest::TearDown() {
@@ -30,12 +53,19 @@ void PlantDatabaseTest::TearDown() {
 
 std::vector<std::string> PlantDatabaseTest::ServerTests() {
   std::vector<std::string> tests;
-  for (const QStringList& row : Cluster().Query(QStringLiteral(
-           "SELECT t.station, t.path, t.revision, (SELECT COUNT(*) FROM plant_data_lines l"
-           " WHERE l.station = t.station AND l.path = t.path) FROM plant_tests t"
-           " ORDER BY t.station, t.path")))
+  for (const QStringList& row : Cluster().Query(
+           QStringLiteral("SELECT station, path, revision, md5(file_bytes) FROM plant_tests"
+                          " ORDER BY station, path")))
     tests.push_back(row.join(u'|').toStdString());
   return tests;
+}
+
+std::string PlantDatabaseTest::Expect(const std::string& station, const std::string& path,
+                                      long long revision) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << path;
+  return station + "|" + path + "|" + std::to_string(revision) + "|" +
+         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex().toStdString();
 }
 
 }  // namespace plant_test

@@ -23,7 +23,16 @@ TEST(PlantNoticeTest, SaysWhatHappensToTheQueue) {
            {{PlantState::Idle, 0, 12}, "Plant database: 12 queued tests sent."},
            {{PlantState::Idle, 0, 0}, "Plant database: all tests sent."},
            {{PlantState::Idle, 2, 5, "kmuser", "cannot read /mnt/leak/1208A1.1"},
-            "Plant database: 2 tests queued: cannot read /mnt/leak/1208A1.1."}})
+            "Plant database: 2 tests queued: cannot read /mnt/leak/1208A1.1."},
+           {{PlantState::WrongLayout, 3, 0, "LINE3", PlantServer::LayoutProblem(1, true)},
+            "Plant database: the server's tables are of an older layout (one row per data line): "
+            "the plant's administrator moves them with km4400-plantadmin migrate; 3 tests queued."},
+           {{PlantState::WrongLayout, 1, 0, "LINE3", PlantServer::LayoutProblem(3, false)},
+            "Plant database: the server's tables are of a newer layout (3) than this program's "
+            "(2): this station needs a newer program; 1 test queued."},
+           {{PlantState::WrongLayout, 1, 0, "LINE3", PlantServer::LayoutProblem(0, false)},
+            "Plant database: the server has no plant tables yet: the plant's administrator makes "
+            "them with km4400-plantadmin init; 1 test queued."}})
     EXPECT_EQ(c.status.NoticeText(), c.notice);
 }
 

@@ -1,10 +1,9 @@
 #include <QFile>
 #include <QString>
 
-#include "plant/plant_send_pass.h"
 #include "plant/plant_database_fixture.h"
+#include "plant/plant_send_pass.h"
 #include "plant/station_index.h"
-#include "records/test_file_reader.h"
 
 namespace plant_test {
 namespace {
@@ -19,15 +18,11 @@ class PlantSendTest : public PlantDatabaseTest {
   PlantPassResult SendAll(const std::string& station = "LINE1", const PlantSendHooks& hooks = {}) {
     return PlantSendPass::SendPendingOnce(station_.Path(), Cluster().SettingsFor(station), hooks);
   }
-  static std::string Expect(const std::string& station, const std::string& path, int revision,
-                            int lines) {
-    return station + "|" + path + "|" + std::to_string(revision) + "|" + std::to_string(lines);
-  }
 
   StationIndex station_;
 };
 
-TEST_F(PlantSendTest, QueuedTestsLandOnceWithTheirRowsAndDataLines) {
+TEST_F(PlantSendTest, QueuedTestsLandOnceWithTheirRowsAndTheFilesExactBytes) {
   std::string good = station_.SaveTest("1208A1.1", 12, 771);
   std::string damaged = station_.SaveTest("1208A2.1", 13, 0);
 
@@ -36,35 +31,28 @@ TEST_F(PlantSendTest, QueuedTestsLandOnceWithTheirRowsAndDataLines) {
   EXPECT_EQ(first.sent, 2);
   EXPECT_EQ(first.queued, 0);
   EXPECT_EQ(station_.Queued(), 0);
-  EXPECT_EQ(ServerTests(),
-            (std::vector{Expect("LINE1", good, 1, 771), Expect("LINE1", damaged, 1, 0)}));
+  EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", good, 1), Expect("LINE1", damaged, 1)}));
 
-  // The lines on the server are the file's, in order.
+  // The bytes on the server are the file's, byte for byte, and the row's values are the index's.
   QFile file(QString::fromStdString(good));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  std::vector<records::DataLine> lines = records::ReadTestFile(file.readAll().toStdString()).data;
-  auto server = Cluster().Query(QStringLiteral(
-      "SELECT chart_x, chart_y, temp_comp_offset, status FROM plant_data_lines ORDER BY line_no"));
-  ASSERT_EQ(server.size(), lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    ASSERT_EQ(server[i], (QStringList{QString::number(lines[i].x), QString::number(lines[i].y),
-                                      QString::number(lines[i].offset),
-                                      QString::fromStdString(lines[i].status)}))
-        << "line " << i;
+  EXPECT_EQ(Cluster().Scalar(QStringLiteral("SELECT encode(file_bytes, 'hex') FROM plant_tests"
+                                            " WHERE path = '%1'")
+                                 .arg(QString::fromStdString(good))),
+            QString::fromLatin1(file.readAll().toHex()));
   EXPECT_EQ(
       Cluster().Scalar(
           QStringLiteral(
               "SELECT part_number || ' ' || read_highest || ' ' || (read_last IS NULL) || ' ' ||"
-              " damage || '.' FROM plant_tests WHERE path = '%1'")
+              " damage || ' ' || file_rebuilt || '.' FROM plant_tests WHERE path = '%1'")
               .arg(QString::fromStdString(good))),
-      QStringLiteral("12 12.5 true ."));
+      QStringLiteral("12 12.5 true  false."));
 
-  // Nothing queued: nothing sent again. A saved-again test replaces its row and lines.
+  // Nothing queued: nothing sent again. A saved-again test replaces its row and bytes.
   EXPECT_EQ(SendAll().sent, 0);
   station_.SaveTest("1208A1.1", 12, 500);
   EXPECT_EQ(SendAll().sent, 1);
-  EXPECT_EQ(ServerTests(),
-            (std::vector{Expect("LINE1", good, 2, 500), Expect("LINE1", damaged, 1, 0)}));
+  EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", good, 2), Expect("LINE1", damaged, 1)}));
 }
 
 TEST_F(PlantSendTest, AFileThatIsAwayWaitsAndARemovedRowIsDropped) {
@@ -80,7 +68,7 @@ TEST_F(PlantSendTest, AFileThatIsAwayWaitsAndARemovedRowIsDropped) {
   EXPECT_EQ(result.sent, 1);
   EXPECT_EQ(result.queued, 1);
   EXPECT_EQ(result.error, "cannot read " + away);
-  EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", fine, 1, 771)}));
+  EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", fine, 1)}));
 
   QFile::rename(QString::fromStdString(away + ".away"), QString::fromStdString(away));
   EXPECT_EQ(SendAll().sent, 1);
@@ -97,7 +85,7 @@ TEST_F(PlantSendTest, ASendCutOffLandsOnceAfterTheServerIsBack) {
   };
   for (Case c : {Case{"before COMMIT", true, 0}, Case{"after COMMIT", false, 1}}) {
     SCOPED_TRACE(c.moment);
-    Cluster().Query(QStringLiteral("DROP TABLE IF EXISTS plant_data_lines, plant_tests"));
+    Cluster().Query(QStringLiteral("DELETE FROM plant_tests"));
     std::string path = station_.SaveTest("1208A1.1", 12, 771);
     PlantSendHooks hooks;
     auto kill = [&](const std::string&) {
@@ -118,7 +106,7 @@ TEST_F(PlantSendTest, ASendCutOffLandsOnceAfterTheServerIsBack) {
     PlantPassResult again = SendAll();
     EXPECT_EQ(again.sent, 1);
     EXPECT_EQ(station_.Queued(), 0);
-    EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", path, station_.RevisionOf(path), 771)}));
+    EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", path, station_.RevisionOf(path))}));
   }
 }
 
@@ -127,11 +115,11 @@ TEST_F(PlantSendTest, ASendCutOffLandsOnceAfterTheServerIsBack) {
 TEST_F(PlantSendTest, TwoStationsTestsOfTheSameNameStandSideBySide) {
   std::string path = station_.SaveTest("1208A1.1", 12, 771);
   EXPECT_EQ(SendAll("LINE1").sent, 1);
+  std::string first = Expect("LINE1", path, 1);
   station_.SaveTest("1208A1.1", 99, 300);
   EXPECT_EQ(SendAll("LINE2").sent, 1);
 
-  EXPECT_EQ(ServerTests(),
-            (std::vector{Expect("LINE1", path, 1, 771), Expect("LINE2", path, 2, 300)}));
+  EXPECT_EQ(ServerTests(), (std::vector{first, Expect("LINE2", path, 2)}));
   PlantSendPass pass(station_.Path(), Cluster().SettingsFor("LINE1"));
   history::PlantRowsAnswer plant = pass.FetchPlantRows();
   ASSERT_TRUE(plant.ok) << plant.error;

@@ -48,7 +48,7 @@ TEST_F(PlantSenderTest, TestsSavedWhileTheServerIsAwayAreSentOnceItIsBack) {
       sender, [](const PlantStatus& s) { return s.state == PlantState::Idle && s.queued == 0; });
   EXPECT_EQ(sent.NoticeText(), "Plant database: 1 queued test sent.");
   EXPECT_GT(sent.revision, away.revision);
-  EXPECT_EQ(ServerTests(), (std::vector<std::string>{"LINE1|" + path + "|1|771"}));
+  EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", path, 1)}));
 
   // A test indexed later is sent on Wake(); the plant-wide rows come when asked for.
   station.SaveTest("1208A2.1", 13, 771);
@@ -79,11 +79,9 @@ TEST_F(PlantSenderTest, AWrongPasswordSaysSoAndKeepsTheQueue) {
   sender.Stop();
   EXPECT_EQ(refused.state, PlantState::Refused);
   EXPECT_EQ(refused.NoticeText(),
-            "Plant database: wrong password or access refused for user kmuser; 1 test queued.");
+            "Plant database: wrong password or access refused for user LINE1; 1 test queued.");
   EXPECT_EQ(station.Queued(), 1);
-  EXPECT_EQ(Cluster().Scalar(
-                QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'plant_tests'")),
-            QStringLiteral("0"));  // refused at log-in: not even the tables were made
+  EXPECT_TRUE(ServerTests().empty());
 }
 
 // A server that accepts connections but never answers ends in the connect timeout: the notice

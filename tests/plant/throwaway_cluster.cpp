@@ -188,10 +188,26 @@ plant::PlantSettings ThrowawayCluster::SettingsFor(const std::string& station) c
   s.host = "127.0.0.1";
   s.port = port_;
   s.dbname = "plant";
-  s.user = "kmuser";
-  s.station = station;
+  s.user = station;
   s.sslmode = "disable";
   return s;
+}
+
+void ThrowawayCluster::AsAdministrator(const std::function<void(QSqlDatabase)>& work) const {
+  const QString name = QStringLiteral("km-plant-test-admin");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(folder_);
+    db.setPort(port_);
+    db.setDatabaseName(QStringLiteral("plant"));
+    db.setUserName(QString::fromLatin1(kSuperuser));
+    if (db.open())
+      work(db);
+    else
+      ADD_FAILURE() << db.lastError().text().toStdString();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
 }
 
 std::vector<QStringList> ThrowawayCluster::Query(const QString& sql) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,11 @@ class ThrowawayCluster {
   // already open goes silent mid-statement, as behind a pooler whose backend died.
   bool HoldAll(bool held);
 
+  // A station's settings: its login role is the station's name, with the suite's password.
   plant::PlantSettings SettingsFor(const std::string& station) const;
+  // Runs `work` on a connection of the cluster's superuser over the socket, as the plant's
+  // administrator works.
+  void AsAdministrator(const std::function<void(QSqlDatabase)>& work) const;
   // Rows of a query run as the cluster's superuser over the socket, each column as text.
   std::vector<QStringList> Query(const QString& sql) const;
   // The first column of the first row, or "" when the query gave none.
