@@ -15,7 +15,7 @@ struct SignatureSettings {
   double floorShare = 0.02;  // half-width at least this share of full scale
   // A phase shorter or longer than every reference test's by more than this share of the
   // longest (and at least kMinimumLengthMargin points) is outside.
-  double lengthMargin = 0.2;
+  double lengthMargin = 0.1;
 
   bool operator==(const SignatureSettings&) const = default;
 };

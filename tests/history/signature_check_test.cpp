@@ -87,7 +87,9 @@ TEST(SignatureCheck, APhaseMuchShorterOrLongerThanAnyOfTheReferencesIsOutside) {
     const SignatureVerdict verdict = check.Check(test);
     EXPECT_TRUE(verdict.points.empty()) << verdict.Summary();
     ASSERT_EQ(verdict.lengths.size(), c.outside ? 1u : 0u);
-    if (c.outside) EXPECT_EQ(verdict.lengths.front().length, static_cast<int>(c.length));
+    if (c.outside) {
+      EXPECT_EQ(verdict.lengths.front().length, static_cast<int>(c.length));
+    }
   }
 }
 

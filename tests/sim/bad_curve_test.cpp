@@ -91,9 +91,12 @@ TEST(BadCurve, MakesTheChosenShareOfTestsBadAndLeavesTheOthersAsTheyWere) {
   for (int test = 0; test < tests; ++test) {
     const TestFlows good = NextTest(goodCycle);
     const TestFlows mixed = NextTest(mixedCycle);
-    if (mixed == good) continue;
+    if (mixedCycle.LatestTestBad() == BadKind::kNone) {
+      EXPECT_EQ(mixed, good) << "test " << test;
+      continue;
+    }
     ++bad;
-    EXPECT_LT(Highest(mixed.at('F')), 1000) << "test " << test << " is neither good nor bad";
+    EXPECT_LT(Highest(mixed.at('F')), 1000) << "test " << test;
   }
   EXPECT_NEAR(bad, 0.25 * tests, 20);
 }

@@ -17,8 +17,8 @@ struct KindEntry {
   const char* meaning;
 };
 
-// The default sizes are the smallest that the signature check finds every time at its own
-// defaults (see bench/signature_bench.cpp), so a demonstration shows a clear case.
+// The default sizes are clear cases: the signature check at its own defaults finds every one
+// (bench/signature_bench.cpp), and still finds bursts of 40 counts and fills 1.5 times slower.
 constexpr std::array<KindEntry, 4> kKinds = {{
     {BadKind::kBlockedFill, "blocked-fill", 0.05, 0.0, 0.5,
      "share of the usual fill flow that still gets through"},

@@ -17,6 +17,10 @@ constexpr double kMaxCount = 9999.0;
 // Pressurising drives the flow far above zero; stabilisation settles it back.
 constexpr double kFillPeakCounts = 3000.0;
 constexpr double kFillRiseSeconds = 0.4;
+// The fill valve opens a little after the instrument reports the fill, so the first fill
+// packet still reads the flow at the end of the zero time, which temperature compensation
+// takes as the zero time's end.
+constexpr double kFillDelaySeconds = 0.1;
 // Time constants per stabilisation time: what is left at the start of read is well under a
 // count for typical fills.
 constexpr double kStabTimeConstants = 7.0;
@@ -152,7 +156,8 @@ double TestCycle::MeanFlow() const {
   const double zero = settings_.instrument.flowZero;
   const double plateau = zero + settings_.leakCounts;
   const double fillEnd =
-      zero + fillPeak_ * (1.0 - std::exp(-PhaseSeconds(Phase::kFill) / FillRiseSeconds()));
+      zero + fillPeak_ * (1.0 - std::exp(-(PhaseSeconds(Phase::kFill) - kFillDelaySeconds) /
+                                         FillRiseSeconds()));
   switch (phase_) {
     case Phase::kReady:
       return zero;
@@ -160,7 +165,10 @@ double TestCycle::MeanFlow() const {
       // The slow thermal drift that temperature compensation measures.
       return zero + driftPerSecond_ * phaseTime_;
     case Phase::kFill:
-      return zero + fillPeak_ * (1.0 - std::exp(-phaseTime_ / FillRiseSeconds()));
+      if (phaseTime_ < kFillDelaySeconds)
+        return zero + driftPerSecond_ * PhaseSeconds(Phase::kZero);
+      return zero +
+             fillPeak_ * (1.0 - std::exp(-(phaseTime_ - kFillDelaySeconds) / FillRiseSeconds()));
     case Phase::kStab:
     case Phase::kRead:
       break;

@@ -14,7 +14,7 @@ namespace sim {
 struct CycleSettings {
   PacketFields instrument;
   double readySeconds = 5.0;
-  int leakCounts = 0;  // extra flow during read, as a leaking part would show
+  int leakCounts = 0;    // extra flow during read, as a leaking part would show
   BadCurveSettings bad;  // kind kNone: every test is a good one
 
   bool operator==(const CycleSettings&) const = default;
@@ -35,6 +35,9 @@ class TestCycle {
 
   // Length of a phase in seconds, as the instrument times it.
   double PhaseSeconds(Phase phase) const;
+
+  // The bad curve of the latest test to start, kNone for a good one.
+  BadKind LatestTestBad() const { return testBad_; }
 
  private:
   void Advance();
