@@ -10,7 +10,7 @@ namespace bench_files {
 
 // A full test: fill, stabilisation and read across the whole paper, with a zero time so the
 // read phase draws the compensated trace too.
-inline std::string FullTest(int number) {
+inline records::SavedTest FullSavedTest(int number) {
   records::SavedTest test;
   test.header =
       "Part #12  ,Set Pressure: 10.0 PSI,  Cal Leak: 10.6 SCCM,  Monday, December 08, 2003,  "
@@ -25,7 +25,10 @@ inline std::string FullTest(int number) {
     auto value = static_cast<std::int16_t>(600 + 300 * std::sin((i + 40 * number) / 60.0));
     test.data.push_back({static_cast<std::int16_t>(i % 770), value, 12, status});
   }
-  return records::FormatTestFile(test);
+  return test;
 }
+
+// The same as a test data file's text.
+inline std::string FullTest(int number) { return records::FormatTestFile(FullSavedTest(number)); }
 
 }  // namespace bench_files
