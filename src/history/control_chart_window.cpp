@@ -5,7 +5,7 @@
 namespace history {
 
 ControlChartWindow::ControlChartWindow() : core::Window("ControlChart", kTitle) {
-  RegisterAll(Caption, Limits, SavePng, SavePdf, CloseButton);
+  RegisterAll(Caption, Limits, Filters, SavePng, SavePdf, CloseButton);
 }
 
 void ControlChartWindow::SetChart(ControlChart chart) {

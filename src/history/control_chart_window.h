@@ -12,8 +12,9 @@
 namespace history {
 
 // ControlChartWindow, "Control Chart": the individuals chart of one part number's read-phase
-// highest flows, with a caption of its centre line and limits. Clicking a point graphs that
-// test; the view saves the picture as PNG or PDF.
+// highest flows, with a caption of its centre line and limits and one of the filters it was
+// drawn under. Clicking a point graphs that test; the view saves the picture, captions and
+// legend included, as PNG or PDF.
 class ControlChartWindow : public core::Window {
  public:
   ControlChartWindow();
@@ -22,6 +23,7 @@ class ControlChartWindow : public core::Window {
 
   core::Label Caption{"Caption", ""};  // "Part #12: 25 tests, read-phase highest flow"
   core::Label Limits{"Limits", ""};    // "Centre 3.1  UCL 4.2  LCL 2.0  Leak limit 5"
+  core::Label Filters{"Filters", ""};  // "Filters: tested 2003-12-01 to 2003-12-31, series A1"
   core::Button SavePng{"SavePng", "Save as P&NG..."};
   core::Button SavePdf{"SavePdf", "Save as P&DF..."};
   core::Button CloseButton{"CloseButton", "Close"};

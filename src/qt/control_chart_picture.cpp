@@ -6,7 +6,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 
 namespace qtui {
 namespace {
@@ -14,6 +17,29 @@ namespace {
 std::string CannotWrite(const QString& path) {
   return "Cannot write " + QDir::toNativeSeparators(path).toStdString() + ".";
 }
+
+// A chart view's legend clips its entries to its own shape, which on a PDF page leaves all
+// but the first entry out: the page draws them unclipped, and the screen gets its flags back.
+class UnclippedLegends {
+ public:
+  explicit UnclippedLegends(QWidget& widget) {
+    for (QChartView* view : widget.findChildren<QChartView*>()) {
+      QLegend* legend = view->chart()->legend();
+      kept_.append({legend, legend->flags()});
+      legend->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+    }
+  }
+  ~UnclippedLegends() {
+    for (const auto& [legend, flags] : kept_) {
+      if (legend) legend->setFlags(flags);
+    }
+  }
+  UnclippedLegends(const UnclippedLegends&) = delete;
+  UnclippedLegends& operator=(const UnclippedLegends&) = delete;
+
+ private:
+  QList<std::pair<QPointer<QLegend>, QGraphicsItem::GraphicsItemFlags>> kept_;
+};
 
 std::string WritePdf(QWidget& widget, const QString& path) {
   QPdfWriter pdf(path);
@@ -26,6 +52,7 @@ std::string WritePdf(QWidget& widget, const QString& path) {
   QSize size = widget.size().scaled(pdf.width(), pdf.height(), Qt::KeepAspectRatio);
   double scale = static_cast<double>(size.width()) / std::max(1, widget.width());
   painter.scale(scale, scale);
+  UnclippedLegends legends(widget);
   widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   if (!painter.end()) return CannotWrite(path);
   return {};

@@ -23,22 +23,29 @@ constexpr int kWindowLines = 34;
 QWidget* BuildControlChartView(history::ControlChartWindow& model) {
   QWidget* window = MakeWindow();
   auto* layout = new QVBoxLayout(window);
-  QLabel* caption = MakeLabel(model.Caption, *window);
+  // What a saved picture holds: the captions with the chart, so that it says what it shows.
+  auto* picture = new QWidget(window);
+  picture->setObjectName("Picture");
+  auto* pictureLayout = new QVBoxLayout(picture);
+  pictureLayout->setContentsMargins(0, 0, 0, 0);
+  QLabel* caption = MakeLabel(model.Caption, *picture);
   QFont bigger = caption->font();
   bigger.setBold(true);
   caption->setFont(bigger);
-  layout->addWidget(caption);
-  layout->addWidget(MakeLabel(model.Limits, *window));
-  auto* plot = new ControlChartPlot(model, window);
+  pictureLayout->addWidget(caption);
+  pictureLayout->addWidget(MakeLabel(model.Limits, *picture));
+  pictureLayout->addWidget(MakeLabel(model.Filters, *picture));
+  auto* plot = new ControlChartPlot(model, picture);
   plot->setObjectName("Chart");
-  layout->addWidget(plot, 1);
+  pictureLayout->addWidget(plot, 1);
+  layout->addWidget(picture, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(MakeButton(model.SavePng, *window));
   buttons->addWidget(MakeButton(model.SavePdf, *window));
   buttons->addStretch();
   buttons->addWidget(MakeButton(model.CloseButton, *window));
   layout->addLayout(buttons);
-  QPointer<ControlChartPlot> alive(plot);
+  QPointer<QWidget> alive(picture);
   model.SetRenderer([alive](const std::string& path, const std::string& format) -> std::string {
     if (!alive) return "The control chart is not open.";
     return WritePicture(*alive, path, format);

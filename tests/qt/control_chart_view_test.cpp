@@ -1,13 +1,15 @@
 // The Control Chart window's view over its model: the chart holds the model's points and
 // lines, points beyond a limit are the red ones, a click on a point reaches the model with its
-// index, hovering names the test file, the picture is written as PNG and PDF, and a chart of
-// many tests draws each pixel's corner and marker once.
+// index, hovering names the test file, the picture is written as PNG and PDF with its heading,
+// filters and whole legend, and a chart of many tests draws each pixel's corner and marker once.
 #include "qt/control_chart_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtCharts/QChartView>
@@ -142,6 +144,87 @@ TEST(ControlChartLines, APixelColumnKeepsItsShapingCornersAndAPixelOneMarkerOfAC
   EXPECT_EQ(drawn.within, (QPolygonF{{0.2, 0.2}, {1.5, 0.2}}));
   EXPECT_EQ(drawn.beyond, (QPolygonF{{0.6, 0.7}}));
   EXPECT_EQ(qtui::DistinctMarkers(markers, {}, 2).within.size(), 3) << "finer pixels";
+}
+
+// A word of a PDF's first page and where it stands, in points from the top left.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+// The words of a PDF's first page as a reader finds them (pdftotext), ligatures ("ﬂ") as the
+// letters they stand for; empty when pdftotext is not installed.
+std::vector<PdfWord> PdfWords(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-bbox", "-l", "1", path, "-"});
+  if (!pdftotext.waitForFinished(10000)) return {};
+  QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  static const QRegularExpression kWord(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (const QRegularExpressionMatch& m : kWord.globalMatch(html)) {
+    QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    words.push_back({m.captured(5).normalized(QString::NormalizationForm_KC), box});
+  }
+  return words;
+}
+
+// The PDF's first page as it shows, one pixel a point (pdftoppm).
+QImage PdfPage(const QString& path) {
+  QString stem = path + "-page";
+  QProcess::execute("pdftoppm", {"-png", "-r", "72", "-singlefile", "-f", "1", path, stem});
+  return QImage(stem + ".png");
+}
+
+// Whether anything is drawn darker than the page under `box`.
+bool Inked(const QImage& page, const QRectF& box) {
+  QRect pixels = box.toAlignedRect().intersected(page.rect());
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      if (page.pixelColor(x, y).lightness() < 160) return true;
+    }
+  }
+  return false;
+}
+
+// A saved picture says what it shows: the heading, the statistics and the filters above the
+// chart, and every line and kind of point named in the legend (the line names once more than
+// the statistics name them), every word of it visible where it stands.
+TEST_F(ControlChartViewTest, APictureCarriesItsHeadingFiltersAndWholeLegend) {
+  model_.Caption.SetCaption("Part #12: 10 tests, read-phase highest flow");
+  model_.Limits.SetCaption("Centre 4.2  UCL 8.63  LCL -0.23  Leak limit 3.5");
+  model_.Filters.SetCaption("Filters: tested 2003-12-01 to 2003-12-31, series A1");
+  QTemporaryDir folder;
+  QString pdf = folder.path() + "/chart.pdf";
+  ASSERT_EQ(model_.PictureRenderer()(pdf.toStdString(), "pdf"), "");
+  std::vector<PdfWord> words = PdfWords(pdf);
+  if (words.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  QString text;
+  for (const PdfWord& word : words) text += (text.isEmpty() ? "" : " ") + word.text;
+  for (const char* heading : {"Part #12: 10 tests, read-phase highest flow",
+                              "Filters: tested 2003-12-01 to 2003-12-31, series A1"}) {
+    EXPECT_TRUE(text.contains(heading)) << heading << " in " << text.toStdString();
+  }
+  for (const char* entry : {"Centre", "UCL", "LCL", "Leak limit"}) {
+    EXPECT_EQ(text.count(entry), 2) << entry << " in " << text.toStdString();
+  }
+  for (const char* entry : {"Within limits", "Beyond a limit"}) {
+    EXPECT_EQ(text.count(entry), 1) << entry << " in " << text.toStdString();
+  }
+  QImage page = PdfPage(pdf);
+  ASSERT_FALSE(page.isNull());
+  for (const PdfWord& word : words) {
+    EXPECT_TRUE(Inked(page, word.box)) << word.text.toStdString() << " is not to be seen";
+  }
+
+  // The PNG is the same picture: captions over the chart, the chart's own size below them.
+  QString png = folder.path() + "/chart.png";
+  ASSERT_EQ(model_.PictureRenderer()(png.toStdString(), "png"), "");
+  QImage image(png);
+  QImage plot = Plot().grab().toImage();
+  EXPECT_EQ(image.width(), plot.width());
+  EXPECT_GT(image.height(), plot.height() + 3 * window_->fontMetrics().height());
 }
 
 TEST_F(ControlChartViewTest, RendererWritesPngAndPdfOrSaysWhyNot) {
