@@ -183,6 +183,12 @@ void PrinterCancels(Session& s, const Args&) {
   s.World().Printer().CancelNext("the print dialog was cancelled");
 }
 void PrinterFails(Session& s, const Args& a) { s.World().Printer().RefuseNext(a.Text(0)); }
+// Later printouts go to a file, as when "Print to File (PDF)" is chosen in the print dialog:
+// the file it proposes, or the one typed there.
+void PrinterToFile(Session& s, const Args&) { s.World().Printer().PrintToFile(); }
+void PrinterToChosenFile(Session& s, const Args& a) {
+  s.World().Printer().PrintToFile(s.World().PathOf(a.Text(0)).string());
+}
 
 void Exit(Session& s, const Args&) {
   s.Event([&s] { s.Program().Exit_Click(); });
@@ -215,6 +221,8 @@ const std::vector<Form>& ActionForms() {
       {"mark picture|printer", Phase::Anytime, MarkSurface},
       {"printer-cancels", Phase::Anytime, PrinterCancels},
       {"printer-fails <\"text\">", Phase::Anytime, PrinterFails},
+      {"printer-to-file", Phase::Anytime, PrinterToFile},
+      {"printer-to-file <\"path\">", Phase::Anytime, PrinterToChosenFile},
       {"click <Window.Control> <\"text\">", Phase::Running, ClickItem},
       {"double-click <Window.Control> <\"text\">", Phase::Running, DoubleClickItem},
       {"open <Window.Control> <\"text\">", Phase::Running, OpenFolder},
