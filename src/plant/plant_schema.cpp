@@ -88,7 +88,8 @@ constexpr const char* kAccess[] = {
     "CREATE VIEW plant_station_activity WITH (security_invoker = true) AS SELECT station,"
     " count(*) AS tests, max(sent_at) AS last_sent_at,"
     " to_timestamp(max(tested_at_ms) / 1000.0) AS last_tested_at,"
-    " count(*) FILTER (WHERE above_limit <> 0) AS above_limit FROM plant_tests GROUP BY station",
+    " count(*) FILTER (WHERE above_limit <> 0) AS tests_above_limit FROM plant_tests GROUP BY "
+    "station",
     "GRANT SELECT ON plant_test_results, plant_station_activity TO plant_station, plant_reader"};
 
 QString ColumnList() {
