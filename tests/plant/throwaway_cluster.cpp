@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <cstdlib>
 
 namespace plant_test {
@@ -181,6 +182,54 @@ bool ThrowawayCluster::HoldAll(bool held) {
     }
   }
   return ok;
+}
+
+bool ThrowawayCluster::EnableTls() {
+  const QString openssl = QStringLiteral("openssl");
+  auto in = [this](const char* name) { return folder_ + u'/' + QString::fromLatin1(name); };
+  auto authority = [&](const char* key, const char* cert) {
+    return Run(openssl,
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                QStringLiteral("-keyout"), in(key), QStringLiteral("-out"), in(cert),
+                QStringLiteral("-subj"), QStringLiteral("/CN=km-plant-test-ca"),
+                QStringLiteral("-days"), QStringLiteral("2")},
+               true);
+  };
+  QFile extensions(in("server.ext"));
+  if (!extensions.open(QIODevice::WriteOnly) ||
+      extensions.write("subjectAltName=IP:127.0.0.1\n") < 0) {
+    why_ = "server.ext cannot be written";
+    return false;
+  }
+  extensions.close();
+  bool made = authority("ca.key", "ca.crt") && authority("other-ca.key", "other-ca.crt") &&
+              Run(openssl,
+                  {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), in("server.key"),
+                   QStringLiteral("-out"), in("server.csr"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1")},
+                  true) &&
+              Run(openssl,
+                  {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                   in("server.csr"), QStringLiteral("-CA"), in("ca.crt"), QStringLiteral("-CAkey"),
+                   in("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+                   in("server.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-extfile"), in("server.ext")},
+                  true) &&
+              Run(QStringLiteral("chmod"), {QStringLiteral("600"), in("server.key")}, true);
+  if (!made) return false;
+  Query(QStringLiteral("ALTER SYSTEM SET ssl_cert_file = '%1'").arg(in("server.crt")));
+  Query(QStringLiteral("ALTER SYSTEM SET ssl_key_file = '%1'").arg(in("server.key")));
+  Query(QStringLiteral("ALTER SYSTEM SET ssl = on"));
+  Query(QStringLiteral("SELECT pg_reload_conf()"));
+  for (int i = 0; i < 100 && Scalar(QStringLiteral("SHOW ssl")) != QStringLiteral("on"); ++i)
+    QThread::msleep(50);
+  if (Scalar(QStringLiteral("SHOW ssl")) == QStringLiteral("on")) return true;
+  why_ = "the server did not take its certificate (see server.log)";
+  return false;
 }
 
 plant::PlantSettings ThrowawayCluster::SettingsFor(const std::string& station) const {

@@ -38,6 +38,12 @@ class ThrowawayCluster {
   // already open goes silent mid-statement, as behind a pooler whose backend died.
   bool HoldAll(bool held);
 
+  // Turns TLS on with a server certificate for 127.0.0.1 signed by a certificate authority made
+  // here (TlsAuthority()), and makes a second authority that did not sign it (OtherAuthority()).
+  bool EnableTls();
+  QString TlsAuthority() const { return folder_ + QStringLiteral("/ca.crt"); }
+  QString OtherAuthority() const { return folder_ + QStringLiteral("/other-ca.crt"); }
+
   // A station's settings: its login role is the station's name, with the suite's password.
   plant::PlantSettings SettingsFor(const std::string& station) const;
   // Runs `work` on a connection of the cluster's superuser over the socket, as the plant's
