@@ -1,6 +1,7 @@
 #include "history/control_chart_actions.h"
 
 #include "history/chosen_file.h"
+#include "history/control_chart_naming.h"
 #include "history/history_rows.h"
 
 namespace history {
@@ -33,7 +34,7 @@ ControlChart ControlChartActions::ChartOf(double partNumber,
   return BuildControlChart(partNumber, std::move(points), leakLimit);
 }
 
-void ControlChartActions::Show(ControlChart chart) {
+void ControlChartActions::Show(ControlChart chart, const HistoryFilter& filter) {
   window_.Caption.SetCaption("Part #" + ValueText(chart.partNumber) + ": " +
                              std::to_string(chart.points.size()) +
                              " tests, read-phase highest flow");
@@ -43,6 +44,8 @@ void ControlChartActions::Show(ControlChart chart) {
   if (chart.leakLimit) limits += "  Leak limit " + ValueText(*chart.leakLimit);
   if (chart.points.empty()) limits = "No test of this part has a read phase to chart.";
   window_.Limits.SetCaption(limits);
+  window_.Filters.SetCaption(ControlChartNaming::FiltersText(filter));
+  filter_ = filter;
   window_.SetChart(std::move(chart));
   window_.Show();
 }
@@ -52,9 +55,8 @@ void ControlChartActions::SavePicture(const std::string& format) {
     dialogs_.MessageBox("The control chart cannot be saved as a picture here.");
     return;
   }
-  std::string suggested =
-      ProposedFile(files_, "charts",
-                   "Part " + ValueText(window_.Chart().partNumber) + " control chart." + format);
+  std::string suggested = ProposedFile(
+      files_, "charts", ControlChartNaming::FileName(window_.Chart().partNumber, filter_, format));
   std::string target =
       dialogs_.InputBox("Save the control chart to this file:", "Save Control Chart", suggested);
   if (target.empty()) return;

@@ -8,6 +8,7 @@
 #include "core/platform/file_system.h"
 #include "core/text_box.h"
 #include "history/control_chart_window.h"
+#include "history/history_rows.h"
 #include "history/test_index_row.h"
 
 namespace history {
@@ -22,8 +23,8 @@ class ControlChartActions {
   // The chart of the part from its tests; those without a read phase are left out. Plain
   // work on the tests, so the history's worker makes it.
   static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests);
-  // Shows a chart made by ChartOf.
-  void Show(ControlChart chart);
+  // Shows a chart made by ChartOf from the tests `filter` lets through.
+  void Show(ControlChart chart, const HistoryFilter& filter);
 
  private:
   void SavePicture(const std::string& format);
@@ -32,6 +33,7 @@ class ControlChartActions {
   core::Dialogs& dialogs_;
   core::FileSystem& files_;
   core::TextBox& notice_;
+  HistoryFilter filter_;  // of the chart shown
 };
 
 }  // namespace history

@@ -312,10 +312,10 @@ void TestHistoryActions::ShowControlChart(double partNumber) {
                            }
                            auto chart = std::make_shared<ControlChart>(
                                ControlChartActions::ChartOf(partNumber, tests));
-                           return {[this, chart, ticket] {
+                           return {[this, chart, filter, ticket] {
                              if (ticket != chartTicket_) return;
                              table_.SetActivity({});
-                             chartActions_.Show(std::move(*chart));
+                             chartActions_.Show(std::move(*chart), filter);
                            }};
                          });
 }
