@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "qt/raster_surface.h"
+#include "trend/grid_picture.h"
 
 namespace qtui {
 namespace {
@@ -36,10 +37,11 @@ ChartView::ChartView(RasterSurface& surface, QWidget& parent)
           &ChartView::CollectChanges);
 }
 
-QSize ChartView::sizeHint() const {
-  const QImage& image = surface_.Image();
-  return ToLogical(image.rect(), image.devicePixelRatio()).size();
+QSize ChartView::DesignedSize() {
+  return {trend::GridPicture::kWidth, trend::GridPicture::kHeight};
 }
+
+QSize ChartView::sizeHint() const { return DesignedSize(); }
 
 void ChartView::CollectChanges() {
   pending_ |= surface_.TakeDirtyRect();
@@ -47,7 +49,13 @@ void ChartView::CollectChanges() {
 }
 
 void ChartView::Repaint() {
-  update(ToLogical(pending_, surface_.Image().devicePixelRatio()));
+  if (AtDesignedSize()) {
+    update(ToLogical(pending_, surface_.Image().devicePixelRatio()));
+    unseen_ |= pending_;
+  } else {
+    QRect changed = layer_.CatchUp(surface_.Record(), surface_.Image(), pending_);
+    update(ToLogical(changed, devicePixelRatioF()));
+  }
   pending_ = QRect();
 }
 
@@ -56,12 +64,22 @@ void ChartView::paintEvent(QPaintEvent* event) {
   if (surface_.Image().devicePixelRatio() != devicePixelRatioF()) {
     surface_.SetDevicePixelRatio(devicePixelRatioF());
   }
-  const QImage& image = surface_.Image();
-  qreal ratio = image.devicePixelRatio();
+  const QImage* image = &surface_.Image();
+  qreal ratio = image->devicePixelRatio();
+  if (!AtDesignedSize()) {
+    ratio = devicePixelRatioF();
+    layer_.Resize(QSize(qRound(width() * ratio), qRound(height() * ratio)), surface_.Record(),
+                  *image);
+    // Back from the designed size, the layer may have drawing to catch up with.
+    QRect changed = layer_.CatchUp(surface_.Record(), *image, unseen_);
+    unseen_ = QRect();
+    if (!changed.isEmpty()) update(ToLogical(changed, ratio));
+    image = &layer_.Image();
+  }
   QPainter painter(this);
   for (const QRect& area : event->region()) {
     QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-    painter.drawImage(QRectF(area), image, source);
+    painter.drawImage(QRectF(area), *image, source);
   }
 }
 

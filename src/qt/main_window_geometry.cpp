@@ -1,6 +1,9 @@
 #include "qt/main_window_geometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "trend/grid_picture.h"
 
 namespace qtui {
 namespace {
@@ -8,33 +11,48 @@ namespace {
 // The chart never starts left of the design's place, whatever the labels.
 constexpr int kLeastChartLeft = 24;
 
+int ChartLeft(int widestLabel) {
+  using G = MainWindowGeometry;
+  return std::max(kLeastChartLeft, G::kMargin + widestLabel + G::kLabelGap);
+}
+
+// The pixel on which the middle of designed pixel `at` falls when `designed` pixels are
+// stretched over `actual`, as the chart draws its lines.
+int Scaled(double at, int designed, int actual) {
+  return static_cast<int>(std::floor((at + 0.5) * actual / designed));
+}
+
 }  // namespace
 
-MainWindowGeometry::MainWindowGeometry(int widestLabel)
-    : chartLeft_(std::max(kLeastChartLeft, kMargin + widestLabel + kLabelGap)) {}
-
-QRect MainWindowGeometry::Chart() const { return {QPoint(chartLeft_, kChartTop), kChartSize}; }
-
-QRect MainWindowGeometry::AxisLabel(int index, int height) const {
-  int centre = kChartTop + kZeroLine - 2 * kGridRow * index;
-  int right = chartLeft_ - kLabelGap;
-  return {kMargin, centre - height / 2, right - kMargin, height};
+QSize MainWindowGeometry::LeastArea(int widestLabel, int labelHeight) {
+  return {ChartLeft(widestLabel) + kChartSize.width() + kMargin,
+          kChartTop + kChartSize.height() + 2 + labelHeight};
 }
 
-QRect MainWindowGeometry::TimeAxisLabel(int index, QSize size) const {
-  int centre = chartLeft_ + 100 * index;
-  return {centre - size.width() / 2, Chart().bottom() + 2, size.width(), size.height()};
+double MainWindowGeometry::LabelScale(QSize area, QSize leastArea) {
+  double grown = std::min(area.width() / static_cast<double>(leastArea.width()),
+                          area.height() / static_cast<double>(leastArea.height()));
+  return std::clamp(grown, 1.0, kLargestLabelScale);
 }
 
-QRect MainWindowGeometry::ControlFrame(int timeAxisHeight, int neededHeight) const {
-  int top = Chart().bottom() + 2 + timeAxisHeight;
-  int height = std::max(kDesignHeight - 2 - top, neededHeight);
-  return {kMargin, top, Chart().right() + 1 - kMargin, height};
+MainWindowGeometry::MainWindowGeometry(int widestLabel, int labelHeight, QSize area)
+    : labelHeight_(labelHeight) {
+  int left = ChartLeft(widestLabel);
+  int width = std::max(kChartSize.width(), area.width() - left - kMargin);
+  int height = std::max(kChartSize.height(), area.height() - kChartTop - 2 - labelHeight);
+  chart_ = QRect(left, kChartTop, width, height);
 }
 
-QSize MainWindowGeometry::ClientSize(const QRect& controlFrame) const {
-  // A few pixels right of the chart show all of its border.
-  return {Chart().right() + 1 + kMargin, std::max(kDesignHeight, controlFrame.bottom() + 3)};
+QRect MainWindowGeometry::AxisLabel(int index) const {
+  double row = trend::GridPicture::RowPosition(kZeroLine - 2 * kGridRow * index);
+  int centre = chart_.top() + Scaled(row, kChartSize.height(), chart_.height());
+  int right = chart_.left() - kLabelGap;
+  return {kMargin, centre - labelHeight_ / 2, right - kMargin, labelHeight_};
+}
+
+QRect MainWindowGeometry::TimeAxisLabel(int index, int width) const {
+  int centre = chart_.left() + Scaled(100 * index, kChartSize.width(), chart_.width());
+  return {centre - width / 2, chart_.bottom() + 2, width, labelHeight_};
 }
 
 }  // namespace qtui

@@ -1,20 +1,18 @@
 #include "qt/main_window_view.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
-#include <vector>
 
 #include "qt/badge_picture.h"
-#include "qt/chart_view.h"
+#include "qt/chart_area.h"
 #include "qt/condition_list_view.h"
 #include "qt/control_bindings.h"
 #include "qt/elided_label.h"
@@ -25,58 +23,6 @@
 
 namespace qtui {
 namespace {
-
-using Geometry = MainWindowGeometry;
-
-// The widgets placed around the chart, arranged again whenever a flow label changes.
-struct ChartParts {
-  QWidget* client;
-  ChartView* chart;
-  std::vector<QLabel*> axis;
-  std::vector<QLabel*> timeAxis;
-  QGroupBox* frame;
-};
-
-// Makes the label column as wide as the widest flow label of the current scale, so every
-// label stands whole at the window's own font size, and places everything from there.
-void Arrange(const ChartParts& parts) {
-  QFontMetrics metrics(parts.client->font());
-  int widest = 0;
-  for (QLabel* label : parts.axis)
-    widest = std::max(widest, metrics.horizontalAdvance(label->text()));
-  Geometry geometry(widest);
-  parts.chart->setGeometry(geometry.Chart());
-  for (int i = 0; i < static_cast<int>(parts.axis.size()); ++i) {
-    parts.axis[static_cast<std::size_t>(i)]->setGeometry(geometry.AxisLabel(i, metrics.height()));
-  }
-  QSize timeSize(60, metrics.height());
-  for (int i = 0; i < static_cast<int>(parts.timeAxis.size()); ++i) {
-    parts.timeAxis[static_cast<std::size_t>(i)]->setGeometry(geometry.TimeAxisLabel(i, timeSize));
-  }
-  QRect frameRect = geometry.ControlFrame(metrics.height() + 2, parts.frame->sizeHint().height());
-  parts.frame->setGeometry(frameRect);
-  parts.client->setFixedSize(geometry.ClientSize(frameRect));
-}
-
-std::vector<QLabel*> AxisLabels(app::LeakMainForm& m, QWidget& client) {
-  std::vector<QLabel*> labels;
-  for (auto& axis : m.Axis) {
-    QLabel* label = MakeLabel(*axis, client);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labels.push_back(label);
-  }
-  return labels;
-}
-
-std::vector<QLabel*> TimeAxisLabels(app::LeakMainForm& m, QWidget& client) {
-  std::vector<QLabel*> labels;
-  for (auto& time : m.TimeAxis) {
-    QLabel* label = MakeLabel(*time, client);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labels.push_back(label);
-  }
-  return labels;
-}
 
 QLineEdit* SizedEdit(core::TextBox& box, int characters, QWidget& parent) {
   QLineEdit* edit = MakeLineEdit(box, parent);
@@ -143,19 +89,44 @@ QGroupBox* ControlFrame(app::LeakMainForm& m, QWidget& client) {
   return frame;
 }
 
+// At the least size the chart is at its designed size and the client area as high as designed;
+// the frame keeps the height it needs as the window grows, so the chart gets all the rest. A
+// window at its least size stays at its least size, shown or not, as the labels and the
+// conditions in sight change what that is; one the operator made larger keeps its size.
+void FitFrame(QGroupBox& frame, const ChartArea& area) {
+  QWidget& window = *area.window();
+  bool least = window.size() == window.minimumSize() && !window.isMaximized();
+  int designed = MainWindowGeometry::kDesignHeight - 2 - area.minimumSizeHint().height();
+  frame.setFixedHeight(std::max(frame.sizeHint().height(), designed));
+  for (QWidget* widget : {area.parentWidget(), &window}) {
+    if (QLayout* layout = widget->layout()) layout->invalidate(), layout->activate();
+  }
+  if (least) window.resize(window.minimumSize());
+}
+
 }  // namespace
 
 QMainWindow* BuildMainWindowView(app::LeakMainForm& model, RasterSurface& chart) {
   auto* window = new QMainWindow;
   AddMenuItems(*window->menuBar(), model.MenuBar());
   auto* client = new QWidget(window);
-  ChartParts parts{client, new ChartView(chart, *client), AxisLabels(model, *client),
-                   TimeAxisLabels(model, *client), ControlFrame(model, *client)};
-  for (auto& axis : model.Axis) Mirror(*axis, *client, [parts] { Arrange(parts); });
-  // The frame grows with the conditions in sight, and the window with it.
-  Mirror(model.Conditions, *client, [parts] { Arrange(parts); });
+  auto* area = new ChartArea(model, chart, *client);
+  QGroupBox* frame = ControlFrame(model, *client);
+  // The chart, then whatever panel goes under it, then the frame.
+  auto* column = new QVBoxLayout(client);
+  column->setObjectName("ClientColumn");
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(area, 1);
+  auto* frameRow = new QHBoxLayout;
+  frameRow->setContentsMargins(MainWindowGeometry::kMargin, 0, MainWindowGeometry::kMargin, 2);
+  frameRow->addWidget(frame);
+  column->addLayout(frameRow);
   window->setCentralWidget(client);
-  window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FitFrame(*frame, *area);
+  for (auto& axis : model.Axis) Mirror(*axis, *client, [frame, area] { FitFrame(*frame, *area); });
+  // The frame grows with the conditions in sight, and the window with it when it must.
+  Mirror(model.Conditions, *client, [frame, area] { FitFrame(*frame, *area); });
   return window;
 }
 

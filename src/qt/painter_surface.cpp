@@ -50,8 +50,10 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<
   QPainter* painter = Painter();
   if (!painter || !Finite(from) || !Finite(to)) return;
   painter->setClipRect(target_);
-  painter->setPen(QPen(ToQColor(colour.value_or(foreColor_)), penWidth_));
+  QColor pen = ToQColor(colour.value_or(foreColor_));
+  painter->setPen(QPen(pen, penWidth_));
   painter->drawLine(from, to);
+  Drew(from, to, pen);
 }
 
 void PainterSurface::Print(const std::string& text) {
@@ -62,7 +64,10 @@ void PainterSurface::Print(const std::string& text) {
     painter->setFont(Font());
     painter->setPen(ToQColor(foreColor_));
     QFontMetricsF metrics(painter->font(), &Device());
-    painter->drawText(QPointF(at.x(), at.y() + metrics.ascent()), QString::fromStdString(text));
+    QPointF baseline(at.x(), at.y() + metrics.ascent());
+    QString line = QString::fromStdString(text);
+    painter->drawText(baseline, line);
+    Wrote(baseline, painter->font(), painter->pen().color(), line);
   }
   currentY_ += TextHeight(text);
   currentX_ = x1_;

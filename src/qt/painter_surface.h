@@ -37,6 +37,11 @@ class PainterSurface : public core::DrawingSurface {
   void SetTarget(const QRectF& target, qreal penWidth);
   void HomeTextPosition();
   QFont Font() const;
+  // Told of each line and text as it is drawn on the device, in device coordinates, for a
+  // surface that keeps what it drew.
+  virtual void Drew(const QPointF& /*from*/, const QPointF& /*to*/, const QColor& /*colour*/) {}
+  virtual void Wrote(const QPointF& /*baseline*/, const QFont& /*font*/, const QColor& /*colour*/,
+                     const QString& /*text*/) {}
 
  private:
   QPointF ToDevice(float x, float y) const;

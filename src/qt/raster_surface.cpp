@@ -4,11 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "qt/pixel_line.h"
 #include "trend/grid_picture.h"
 
 namespace qtui {
@@ -20,6 +20,7 @@ constexpr double kLastColumn = kWidth - 1;
 constexpr double kLastRow = kHeight - 1;
 // Absorbs rounding in the user-to-grid mapping, so position 10 never lands on column 9.
 constexpr double kSnap = 1e-6;
+constexpr QRgb kRgbMask = 0xffffff;
 
 QRgb ToQRgb(core::Rgb colour) {
   return qRgb(core::RedOf(colour), core::GreenOf(colour), core::BlueOf(colour));
@@ -98,61 +99,19 @@ void RasterSurface::Line(float x1, float y1, float x2, float y2, std::optional<c
   // A degenerate scale or a non-finite coordinate draws nothing.
   if (!std::isfinite(u1) || !std::isfinite(v1) || !std::isfinite(u2) || !std::isfinite(v2)) return;
   if (!ClipToGrid(u1, v1, u2, v2)) return;
-  DrawGridLine(u1, v1, u2, v2, ToQRgb(colour.value_or(foreColor_)));
+  QRgb rgb = ToQRgb(colour.value_or(foreColor_));
+  record_.AddLine(static_cast<float>(u1), static_cast<float>(v1), static_cast<float>(u2),
+                  static_cast<float>(v2), rgb & kRgbMask);
+  DrawGridLine(u1, v1, u2, v2, rgb);
 }
 
-// The extent of the pixels that actually changed colour, so redrawing a line that is already
-// there (the leak-limit line, once per segment) marks nothing for repainting.
-struct RasterSurface::Changes {
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  QRect Rect() const {
-    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-  }
-};
-
-// Pixels [x0, x1) of rows [y0, y1), already inside the image.
-void RasterSurface::Fill(int x0, int x1, int y0, int y1, QRgb colour, Changes& changes) {
-  uchar* bits = image_.bits();
-  qsizetype bytesPerLine = image_.bytesPerLine();
-  for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-    for (int x = x0; x < x1; ++x) {
-      if (row[x] == colour) continue;
-      row[x] = colour;
-      changes.left = std::min(changes.left, x), changes.right = std::max(changes.right, x);
-      changes.top = std::min(changes.top, y), changes.bottom = std::max(changes.bottom, y);
-    }
-  }
-}
-
-// Bresenham between the image pixels of the two grid pixels, a brush-wide stamp per step;
-// straight runs are filled in one go.
+// Between the image pixels of the two grid pixels, a ratio-wide brush across the line.
 void RasterSurface::DrawGridLine(double u1, double v1, double u2, double v2, QRgb colour) {
-  int x0 = static_cast<int>(std::floor(Snap(u1, kLastColumn) * ratio_));
-  int y0 = static_cast<int>(std::floor(Snap(v1, kLastRow) * ratio_));
-  int x1 = static_cast<int>(std::floor(Snap(u2, kLastColumn) * ratio_));
-  int y1 = static_cast<int>(std::floor(Snap(v2, kLastRow) * ratio_));
-  const int width = image_.width(), height = image_.height();
-  Changes changes;
-  auto stamp = [&](int left, int top, int right, int bottom) {
-    Fill(left, std::min(right + brush_, width), top, std::min(bottom + brush_, height), colour,
-         changes);
-  };
-  if (x0 == x1 || y0 == y1) {
-    stamp(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-  } else {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (int x = x0, y = y0;;) {
-      stamp(x, y, x, y);
-      if (x == x1 && y == y1) break;
-      int twice = 2 * error;
-      if (twice >= dy) error += dy, x += sx;
-      if (twice <= dx) error += dx, y += sy;
-    }
-  }
-  dirty_ |= changes.Rect();
+  QPoint from(static_cast<int>(std::floor(Snap(u1, kLastColumn) * ratio_)),
+              static_cast<int>(std::floor(Snap(v1, kLastRow) * ratio_)));
+  QPoint to(static_cast<int>(std::floor(Snap(u2, kLastColumn) * ratio_)),
+            static_cast<int>(std::floor(Snap(v2, kLastRow) * ratio_)));
+  dirty_ |= DrawPixelLine(image_, from, to, brush_, colour);
 }
 
 void RasterSurface::Cls() {
@@ -160,6 +119,7 @@ void RasterSurface::Cls() {
   std::memcpy(image_.bits(), background_.constBits(),
               static_cast<std::size_t>(image_.sizeInBytes()));
   dirty_ = image_.rect();
+  record_.Clear();
   currentX_ = x1_;
   currentY_ = y1_;
 }
@@ -173,6 +133,8 @@ QFont RasterSurface::Font() const {
 void RasterSurface::Print(const std::string& text) {
   double u = GridX(currentX_), v = GridY(currentY_);
   if (std::isfinite(u) && std::isfinite(v)) {
+    record_.AddText(static_cast<float>(u), static_cast<float>(v), fontSize_,
+                    ToQRgb(foreColor_) & kRgbMask, text);
     QString line = QString::fromStdString(text);
     QPainter painter(&image_);
     painter.setFont(Font());

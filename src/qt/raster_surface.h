@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/platform/drawing_surface.h"
+#include "qt/chart_record.h"
 
 namespace qtui {
 
@@ -41,14 +42,14 @@ class RasterSurface : public core::DrawingSurface {
   QRect TakeDirtyRect();
   // Moves to a screen of another density; what is drawn stays, resampled.
   void SetDevicePixelRatio(qreal ratio);
+  // What was drawn since the last Cls, for a chart shown at another size.
+  const ChartRecord& Record() const { return record_; }
 
  private:
   // User coordinates to grid pixels, unrounded: x 0..770, y 0..457 inside the scale.
   double GridX(float x) const;
   double GridY(float y) const;
-  struct Changes;
   void DrawGridLine(double u1, double v1, double u2, double v2, QRgb colour);
-  void Fill(int x0, int x1, int y0, int y1, QRgb colour, Changes& changes);
   QFont Font() const;
 
   qreal ratio_;
@@ -56,6 +57,7 @@ class RasterSurface : public core::DrawingSurface {
   QImage background_;
   QImage image_;
   QRect dirty_;
+  ChartRecord record_;
   float x1_ = 0, y1_ = 0, x2_ = 770, y2_ = 457;
   core::Rgb foreColor_ = 0;
   float currentX_ = 0, currentY_ = 0;
