@@ -20,6 +20,7 @@
 #include "qt/form_parts.h"
 #include "qt/main_window_geometry.h"
 #include "qt/menu_bindings.h"
+#include "qt/result_panel_view.h"
 
 namespace qtui {
 namespace {
@@ -118,6 +119,10 @@ QMainWindow* BuildMainWindowView(app::LeakMainForm& model, RasterSurface& chart)
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(area, 1);
+  auto* panelRow = new QHBoxLayout;
+  panelRow->setContentsMargins(MainWindowGeometry::kMargin, 0, MainWindowGeometry::kMargin, 2);
+  panelRow->addWidget(new ResultPanelView(model, *client));
+  column->addLayout(panelRow);
   auto* frameRow = new QHBoxLayout;
   frameRow->setContentsMargins(MainWindowGeometry::kMargin, 0, MainWindowGeometry::kMargin, 2);
   frameRow->addWidget(frame);
