@@ -41,29 +41,30 @@ void ChartLayer::Resize(QSize pixels, const ChartRecord& record, const QImage& d
   sx_ = pixels.width() / static_cast<double>(GridPicture::kWidth);
   sy_ = pixels.height() / static_cast<double>(GridPicture::kHeight);
   pen_ = std::max(1, static_cast<int>(std::lround(std::min(sx_, sy_))));
-  grid_ = QImage(pixels, QImage::Format_RGB32);
-  PaintGrid();
+  image_ = QImage(pixels, QImage::Format_RGB32);
   Rebuild(record, designed);
 }
 
+// Painted afresh rather than copied: at a monitor's size that is no slower, and a resize then
+// takes one image rather than two.
 void ChartLayer::PaintGrid() {
-  grid_.fill(ToQColor(GridPicture::kBackground));
-  QPainter painter(&grid_);
+  image_.fill(ToQColor(GridPicture::kBackground));
+  QPainter painter(&image_);
   for (const GridPicture::Band& band : GridPicture::Bands()) {
     QRect area;
     if (band.column) {
       auto [left, right] = Across(band, GridPicture::kWidth, sx_, pen_);
-      area = QRect(left, 0, right - left, grid_.height());
+      area = QRect(left, 0, right - left, image_.height());
     } else {
       auto [top, bottom] = Across(band, GridPicture::kHeight, sy_, pen_);
-      area = QRect(0, top, grid_.width(), bottom - top);
+      area = QRect(0, top, image_.width(), bottom - top);
     }
     painter.fillRect(area, ToQColor(band.colour));
   }
 }
 
 void ChartLayer::Rebuild(const ChartRecord& record, const QImage& designed) {
-  image_ = grid_.copy();
+  PaintGrid();
   painted_ = 0;
   standIn_ = false;
   generation_ = record.Generation();

@@ -36,7 +36,6 @@ class ChartLayer {
   QRect PaintDesigned(const QImage& designed, const QRect& area);
 
   QImage image_;
-  QImage grid_;  // the grid alone at this size, the start of every rebuild
   double sx_ = 1, sy_ = 1;
   int pen_ = 1;
   std::size_t painted_ = 0;  // entries of the record already drawn

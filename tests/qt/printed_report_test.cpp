@@ -223,3 +223,46 @@ TEST_F(PrintedReportTest, ThePreviewWindowShowsTheReportOnItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extent of the pixels unlike the corner's, the picture's background.
+QRect Inked(const QImage& image) {
+  QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  QRect inked;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) inked |= QRect(x, y, 1, 1);
+  return inked;
+}
+
+TEST_F(PrintedReportTest, AnEnlargedPreviewWindowShowsTheSameReportAsLargeAsItsPicture) {
+  program_.mainForm.Show();
+  views_.MainWindow()->findChild<QAction*>("PrintPreview")->trigger();
+  QWidget* window = views_.ViewOf(program_.printDrawForm);
+  ASSERT_NE(window, nullptr);
+  auto* picture = window->findChild<QWidget*>("picEnroll");
+  auto* cancel = window->findChild<QWidget*>("Command1");
+  ASSERT_TRUE(picture && cancel);
+  QRect designed = Inked(picture_.Image());
+  const QSize least = window->size();
+  const int cancelFromRight = least.width() - cancel->geometry().left();
+
+  window->resize(least + QSize(777, 465));  // the picture twice its designed size
+  ASSERT_TRUE(qt_test::WaitFor([&] { return picture->size() == QSize(1554, 930); }));
+  QImage shown = picture->grab().toImage();
+  QRect inked = Inked(shown);
+  for (auto [large, small] : {std::pair{inked.left(), designed.left()},
+                              std::pair{inked.top(), designed.top()},
+                              std::pair{inked.right(), designed.right()},
+                              std::pair{inked.bottom(), designed.bottom()}}) {
+    EXPECT_NEAR(large, 2 * small, 4);
+  }
+  EXPECT_EQ(window->width() - cancel->geometry().left(), cancelFromRight);
+  EXPECT_GT(cancel->geometry().top(), picture->geometry().bottom());
+  QString path = QDir(folder_.path()).filePath("preview-enlarged.png");
+  ASSERT_TRUE(shown.save(path));
+  KeepForLooking(path);
+}
+
+}  // namespace

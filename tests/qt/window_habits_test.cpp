@@ -101,6 +101,21 @@ TEST_F(WindowHabits, TheMainWindowComesBackWhereItWasLeft) {
   EXPECT_EQ(config.readAll().count('\n'), 2) << "the settings file keeps its two lines";
 }
 
+TEST_F(WindowHabits, TheMainWindowComesBackAtItsSizeOrMaximised) {
+  QSize larger = Main().size() + QSize(60, 40);
+  Main().resize(larger);
+  ASSERT_TRUE(qt_test::WaitFor([&] { return Main().size() == larger; }));
+  qt_->Program().Exit_Click();
+  Start();
+  EXPECT_EQ(Main().size(), larger);
+
+  Main().showMaximized();
+  ASSERT_TRUE(qt_test::WaitFor([&] { return Main().isMaximized(); }));
+  qt_->Program().Exit_Click();
+  Start();
+  EXPECT_TRUE(qt_test::WaitFor([&] { return Main().isMaximized(); }));
+}
+
 TEST_F(WindowHabits, ADamagedPlaceFileLeavesTheWindowToTheWindowSystem) {
   for (const char* damaged : {"not base64 at all!", "AAAA", ""}) {
     qt_->Program().Exit_Click();
