@@ -171,9 +171,10 @@ bool Bad(signature_bench::SimulatedTests& tests, const history::SignatureCheck& 
     }
     std::printf(
         "%-13s size %-5g %d tests, found %d (%.1f %%), passed on final reading %d; "
-        "nearest %.1f sd\n",
+        "least bent: farthest point %.1f sd\n",
         name.c_str(), settings.bad.Size(), bad.tests, bad.outside, 100.0 * bad.outside / bad.tests,
         bad.passedOnFinalReading, bad.nearest);
+    if (!bad.firstOutside.empty()) std::printf("  first: %s\n", bad.firstOutside.c_str());
     met = met && bad.outside == bad.tests && bad.passedOnFinalReading == bad.tests;
     all.Add(bad);
   }
