@@ -1,6 +1,8 @@
 #include "history/signature_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "history/signature_error.h"
@@ -40,10 +42,10 @@ void SignatureCheck::CheckPhase(const SignatureCurve& test, SignaturePhase phase
     if (std::abs(flow - mean) <= halfWidth) continue;
     // A floor of 0 with a deviation of 0 leaves no width: any difference is infinitely far.
     const double unit = halfWidth / k;
-    verdict.points.push_back({phase, static_cast<int>(position),
-                              static_cast<double>(position) * test.secondsPerPoint, flow,
-                              mean - halfWidth, mean + halfWidth,
-                              unit > 0 ? std::abs(flow - mean) / unit : INFINITY});
+    verdict.points.push_back(
+        {phase, static_cast<int>(position), static_cast<double>(position) * test.secondsPerPoint,
+         flow, mean - halfWidth, mean + halfWidth,
+         unit > 0 ? std::abs(flow - mean) / unit : std::numeric_limits<double>::infinity()});
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "history/signature_curve.h"
 #include "history/signature_reference.h"
 #include "history/signature_verdict.h"

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace history {
 namespace {
 
 constexpr const char* kFirstLine = "KM4400 signature reference 1";
+// More points than any phase of a test data file can hold.
+constexpr std::int64_t kMostPoints = 100'000;
 
 std::string Number(double value) {
   char text[32];
@@ -57,6 +61,14 @@ class Lines {
     }
     return value;
   }
+  std::int64_t WholeOf(const std::string& word, std::int64_t high) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > high) {
+      Fail("\"" + word + "\" is not a whole number from 0 to " + std::to_string(high));
+    }
+    return value;
+  }
   std::string One(const std::vector<std::string>& values) {
     if (values.size() != 1) Fail("one value expected");
     return values.front();
@@ -78,11 +90,11 @@ PhaseEnvelope ReadPhase(Lines& lines, SignaturePhase phase) {
   if (head.size() != 2 || head[0] != std::string(1, PhaseLetter(phase))) {
     lines.Fail(std::string("phase ") + PhaseLetter(phase) + " and its positions expected");
   }
-  const double positions = lines.NumberOf(head[1]);
+  const std::int64_t positions = lines.WholeOf(head[1], kMostPoints);
   for (const std::string& length : lines.Take("lengths")) {
-    envelope.lengths.push_back(static_cast<int>(lines.NumberOf(length)));
+    envelope.lengths.push_back(static_cast<int>(lines.WholeOf(length, kMostPoints)));
   }
-  for (double i = 0; i < positions; ++i) {
+  for (std::int64_t i = 0; i < positions; ++i) {
     const std::vector<std::string> pair = lines.Take("at");
     if (pair.size() != 2) lines.Fail("a mean and a deviation expected");
     envelope.mean.push_back(lines.NumberOf(pair[0]));
@@ -125,7 +137,8 @@ SignatureReference SignatureFromText(const std::string& text) {
   }
   SignatureReference::Stored s;
   s.partNumber = lines.Value("part");
-  s.madeAtMs = static_cast<std::int64_t>(lines.Value("made"));
+  s.madeAtMs =
+      lines.WholeOf(lines.One(lines.Take("made")), std::numeric_limits<std::int64_t>::max());
   s.settings.k = lines.Value("k");
   s.settings.floorShare = lines.Value("floor-share");
   s.settings.lengthMargin = lines.Value("length-margin");

@@ -88,12 +88,15 @@ TEST(SignatureText, DamagedTextSaysWhichLine) {
   const std::size_t atFill = good.find("phase F");
   std::string badNumber = good;
   badNumber.replace(badNumber.find("k 4"), 3, "k four");
+  std::string hugeLength = good;
+  hugeLength.replace(hugeLength.find("lengths 3 3"), 11, "lengths 1e300 3");
   const std::pair<std::string, std::string> cases[] = {
       {"", "line 1: \"KM4400 signature reference 1\" expected"},
       {"some other file\n", "\"KM4400 signature reference 1\" expected"},
       {good.substr(0, atFill), "ends before \"phase\""},
       {good.substr(0, good.size() - 4), "ends before \"end\""},
       {badNumber, "line 4: \"four\" is not a number"},
+      {hugeLength, "\"1e300\" is not a whole number from 0 to 100000"},
   };
   for (const auto& [text, says] : cases) {
     try {
