@@ -110,7 +110,7 @@ AdminResult PlantAdmin::Sizes() {
           " 'YYYY-MM-DD HH24:MI TZ'), count(*) FILTER (WHERE file_rebuilt)"
           " FROM plant_tests t GROUP BY station ORDER BY station")))
     return Failed(q);
-  std::string text = Padded("Station", 16) + Padded("Tests", 10) + Padded("Row bytes", 14) +
+  std::string text = Padded("Station", 16) + Padded("Tests", 10) + Padded("Bytes kept", 14) +
                      Padded("File bytes", 14) + Padded("Newest test", 22) + "Rebuilt\n";
   while (q.next())
     text += Padded(q.value(0).toString().toStdString(), 16) +
@@ -119,7 +119,8 @@ AdminResult PlantAdmin::Sizes() {
             Padded(q.value(3).toString().toStdString(), 14) +
             Padded(q.value(4).toString().toStdString(), 22) + q.value(5).toString().toStdString() +
             "\n";
-  if (!q.exec(QStringLiteral("SELECT count(*), pg_total_relation_size('plant_tests')")) ||
+  if (!q.exec(QStringLiteral("SELECT (SELECT count(*) FROM plant_tests),"
+                             " pg_total_relation_size('plant_tests')")) ||
       !q.next())
     return Failed(q);
   long long tests = q.value(0).toLongLong();

@@ -27,7 +27,9 @@ class PlantAdmin {
   AdminResult AddStation(const std::string& name, const std::string& password);
   // A login role that reads the whole plant and writes nothing.
   AdminResult AddReader(const std::string& name, const std::string& password);
-  // Tests, bytes and the newest test per station, and the table's whole size per test.
+  // Per station: tests, the bytes their rows keep (compressed files included), their files'
+  // own bytes, the newest test and the files rebuilt by a move; then the table's whole size
+  // with its indexes, per test.
   AdminResult Sizes();
 
   // The server's layout: 0 none, 1 the older layout (one row per data line), else plant_layout's.

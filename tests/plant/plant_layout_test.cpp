@@ -132,11 +132,22 @@ TEST_F(PlantLayoutTest, AStationWaitsForTheOlderLayoutToBeMovedAndNoTestIsLost) 
             QStringLiteral("1"));  // LINE2's, until that station sends it again
 }
 
-TEST_F(PlantLayoutTest, MovingTwiceOrMovingNothingIsRefusedWithoutAChange) {
-  plant::AdminResult again;
-  Cluster().AsAdministrator([&](QSqlDatabase db) { again = plant::PlantMigration(db).Run(); });
-  EXPECT_FALSE(again.ok);
-  EXPECT_EQ(again.text, "The plant tables are already of layout 2: nothing to move.\n");
+TEST_F(PlantLayoutTest, TheAdministratorsCommandsRefuseWhatIsDoneAndCountPerStation) {
+  station_.SaveTest("1208A1.1", 12, 771);
+  ASSERT_EQ(Send().sent, 1);
+  Cluster().AsAdministrator([](QSqlDatabase db) {
+    plant::AdminResult again = plant::PlantMigration(db).Run();
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.text, "The plant tables are already of layout 2: nothing to move.\n");
+    plant::PlantAdmin admin(db);
+    EXPECT_EQ(admin.Init().text, "The plant tables are already there (layout 2).\n");
+    EXPECT_FALSE(admin.AddStation("LINE1", "").ok);  // the role is there
+
+    plant::AdminResult sizes = admin.Sizes();
+    ASSERT_TRUE(sizes.ok) << sizes.text;
+    EXPECT_EQ(sizes.text.substr(sizes.text.find('\n') + 1, 26), "LINE1           1         ");
+    EXPECT_NE(sizes.text.find("bytes per test.\n"), std::string::npos) << sizes.text;
+  });
 }
 
 }  // namespace
