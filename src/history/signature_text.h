@@ -11,10 +11,12 @@ namespace history {
 //   KM4400 signature reference 1
 //   part 12
 //   made 1765627200000            (ms since the epoch)
-//   k 4 / floor-share 0.02 / length-margin 0.2 / full-scale 10 / seconds-per-point 0.1
+//   k 4, floor-share 0.02, length-margin 0.1, full-scale 10, seconds-per-point 0.1, a line each
 //   test <file>                   (one line per reference test)
-//   phase F <positions>           (then one line per position: mean and deviation)
-//   lengths F 70 71 70 ...
+//   phase Z <positions>           (then Z, F, S and R in turn)
+//   lengths 26 27 26 ...          (each reference test's points in the phase)
+//   at <mean> <deviation>         (one line per position)
+//   end
 std::string SignatureText(const SignatureReference& reference);
 
 // Throws SignatureError naming the line that is wrong, for text that is not a reference.
