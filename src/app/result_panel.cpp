@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/time_of_day.h"
 #include "history/history_rows.h"
 
@@ -70,9 +71,13 @@ Verdict Judge(const std::string& completion, const history::TestIndexRow& test) 
 
 std::string Reason(const std::string& completion, const history::TestIndexRow& test) {
   const Completion* c = CompletionOf(completion);
-  std::string text = c != nullptr         ? "Completion status " + completion + ": " + c->words
+  std::string text = c != nullptr         ? completion + ": " + c->words
                      : completion.empty() ? std::string("No completion status")
                                           : "Completion status \"" + completion + "\"";
+  // A first start has no full scale flow: no flow can be placed until one is set.
+  if (!test.readHighest && core::NumericValue(test.fullScaleFlow) == 0) {
+    return text + "; no flow to judge: the full scale flow is 0 (Windows > KM4400 Set Up)";
+  }
   if (!test.readHighest) return text + "; no read-phase flow";
   return text + "; highest read-phase flow " + history::ValueText(*test.readHighest) +
          ", leak limit " + history::ValueText(test.leakLimit);

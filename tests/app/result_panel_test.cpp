@@ -104,8 +104,8 @@ TEST_P(TestEnd, IsJudgedOnTheCompletionStatusAndTheFlowsTheHistoryReads) {
   text << in.rdbuf();
   history::TestIndexRow row = history::IndexRowOf(path, text.str(), {});
   ASSERT_TRUE(row.readHighest);
-  EXPECT_EQ(Main().ResultReason.Text(), std::string("Completion status ") + c.completion + ": " +
-                                            c.words + "; highest read-phase flow " +
+  EXPECT_EQ(Main().ResultReason.Text(), std::string(c.completion) + ": " + c.words +
+                                            "; highest read-phase flow " +
                                             history::ValueText(*row.readHighest) + ", leak limit " +
                                             history::ValueText(row.leakLimit));
   EXPECT_EQ(Main().ResultFile.Text(), "Saved to " + path);
@@ -136,13 +136,21 @@ TEST_F(ResultPanelTest, ATestWithoutReadPhaseOrWithAnUnknownStatusIsNotPassed) {
   Send("Y", 2, "0490", "N");  // ended in fill: nothing to judge, and nothing saved
   EXPECT_EQ(Verdict(), "NOT JUDGED");
   EXPECT_EQ(Main().ResultVerdict.BackColour(), app::ResultPanel::kAmber);
-  EXPECT_EQ(Main().ResultReason.Text(), "Completion status N: Normal; no read-phase flow");
+  EXPECT_EQ(Main().ResultReason.Text(), "N: Normal; no read-phase flow");
   EXPECT_EQ(Main().ResultFile.Text(), "Not saved (File > Save Test Data saves it)");
   // A status the instrument settles a packet late is taken.
   Send("Y", 1, "0490", "X");
   Send("Y", 1, "0490", "X");
   EXPECT_EQ(Verdict(), "UNKNOWN STATUS");
   EXPECT_EQ(Main().ResultReason.Text(), "Completion status \"X\"; no read-phase flow");
+}
+
+TEST_F(ResultPanelTest, WithoutAFullScaleFlowItSaysWhereToSetOne) {
+  rig.program->setup.MaximumFlow.SetText("0");  // as at a first start without settings
+  RunTest("1500");
+  EXPECT_EQ(Verdict(), "NOT JUDGED");
+  EXPECT_EQ(Main().ResultReason.Text(),
+            "N: Normal; no flow to judge: the full scale flow is 0 (Windows > KM4400 Set Up)");
 }
 
 TEST_F(ResultPanelTest, TheNextTestKeepsTheLastResultInSight) {
