@@ -27,7 +27,7 @@ done
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-for program in km4400-daq km4400-sim km4400-session; do
+for program in km4400-daq km4400-sim km4400-session km4400-plantadmin; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program missing"
 done
 desktop="$root/usr/share/applications/km4400-daq.desktop"
