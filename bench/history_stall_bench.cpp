@@ -29,7 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "plant/plant_schema.h"
+#include "plant/plant_admin.h"
 #include "plant/throwaway_cluster.h"
 #endif
 
@@ -193,38 +193,33 @@ void BM_RefreshWithOneChangedFile(benchmark::State& state) {
 }
 
 #ifdef KM_PLANT_CLUSTER
-// The plant's tables as a station's sender makes them, holding 50,000 tests of four other
-// stations; why not, or an empty text.
-std::string FillPlant(const plant::PlantSettings& settings) {
+// The plant's tables as the administrator makes them, with a role for the station BENCH,
+// holding 50,000 tests of four other stations; why not, or an empty text.
+std::string FillPlant(const plant_test::ThrowawayCluster& cluster) {
   std::string why;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "bench-plant");
-    db.setHostName(QString::fromStdString(settings.host));
-    db.setPort(settings.port);
-    db.setDatabaseName(QString::fromStdString(settings.dbname));
-    db.setUserName(QString::fromStdString(settings.user));
-    db.setPassword(plant_test::ThrowawayCluster::kPassword);
+  cluster.AsAdministrator([&why](QSqlDatabase db) {
+    plant::PlantAdmin admin(db);
+    for (const plant::AdminResult& done :
+         {admin.Init(), admin.AddStation("BENCH", plant_test::ThrowawayCluster::kPassword)})
+      if (why.empty() && !done.ok) why = done.text;
     QSqlQuery q(db);
-    auto run = [&q, &why](const QString& sql) {
-      if (why.empty() && !q.exec(sql)) why = q.lastError().text().toStdString();
-    };
-    if (!db.open()) why = db.lastError().text().toStdString();
-    for (const char* create : plant::PlantSchema::CreateStatements()) run(create);
-    run(QString("INSERT INTO plant_tests (station, path, size, modified_ms, header, header_date,"
-                " header_time, tested_at_ms, tested_at_from_header, part_number, set_pressure,"
-                " cal_leak, test_series, full_scale_flow, leak_limit, zero_time, data_lines,"
-                " read_highest, read_last, above_limit, damage, revision)"
-                " SELECT 'LINE' || (i % 4 + 1), '/home/operator/Leak/1208A1.' || i, 600,"
-                " 1041400800000 + i * 3000000::bigint, 'Part #12', 'Monday, December 08, 2003',"
-                " '3:45:12 PM', 1041400800000 + i * 3000000::bigint, 1,"
-                " CASE WHEN i % 100 < 42 THEN 12 ELSE 10 + i % 4 END, 10, 10.6, 'A' || (1 + i % 4),"
-                " '10', 5, 0, 3, 2 + (i * 37 % 600) / 100.0, 2,"
-                " CASE WHEN 2 + (i * 37 % 600) / 100.0 > 5 THEN 1 ELSE 0 END, '', i"
-                " FROM generate_series(1, %1) i")
-            .arg(kTests));
-    db.close();
-  }
-  QSqlDatabase::removeDatabase("bench-plant");
+    if (why.empty() &&
+        !q.exec(QString("INSERT INTO plant_tests (station, path, size, modified_ms, header,"
+                        " header_date, header_time, tested_at_ms, tested_at_from_header,"
+                        " part_number, set_pressure, cal_leak, test_series, full_scale_flow,"
+                        " leak_limit, zero_time, data_lines, read_highest, read_last,"
+                        " above_limit, damage, revision)"
+                        " SELECT 'LINE' || (i % 4 + 1), '/home/operator/Leak/1208A1.' || i, 600,"
+                        " 1041400800000 + i * 3000000::bigint, 'Part #12',"
+                        " 'Monday, December 08, 2003', '3:45:12 PM',"
+                        " 1041400800000 + i * 3000000::bigint, 1,"
+                        " CASE WHEN i % 100 < 42 THEN 12 ELSE 10 + i % 4 END, 10, 10.6,"
+                        " 'A' || (1 + i % 4), '10', 5, 0, 3, 2 + (i * 37 % 600) / 100.0, 2,"
+                        " CASE WHEN 2 + (i * 37 % 600) / 100.0 > 5 THEN 1 ELSE 0 END, '', i"
+                        " FROM generate_series(1, %1) i")
+                    .arg(kTests)))
+      why = q.lastError().text().toStdString();
+  });
   return why;
 }
 
@@ -236,13 +231,13 @@ void BM_WholePlantOf50000Tests(benchmark::State& state) {
     return state.SkipWithError(("no PostgreSQL server: " + cluster.Why()).c_str());
   qputenv("PGPASSWORD", plant_test::ThrowawayCluster::kPassword);
   plant::PlantSettings plant = cluster.SettingsFor("BENCH");
-  if (std::string why = FillPlant(plant); !why.empty()) return state.SkipWithError(why.c_str());
+  if (std::string why = FillPlant(cluster); !why.empty()) return state.SkipWithError(why.c_str());
   QTemporaryDir folder;
   const std::string root = folder.path().toStdString();
   std::filesystem::create_directories(root + "/Leak");
   std::ofstream(root + "/plantdb.txt")
       << "host=" << plant.host << "\nport=" << plant.port << "\ndbname=" << plant.dbname
-      << "\nuser=" << plant.user << "\nstation=BENCH\nsslmode=disable\n";
+      << "\nuser=" << plant.user << "\nsslmode=disable\n";
   core::LocalFileSystem files(root, root);
   qtui::QtProgram qt(files, root + "/data");
   if (!qt.Start()) return state.SkipWithError("the program did not start");
