@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1: error: Main.Entry is a text box and has no check mark"}},
         ScriptCase{"a colour on a text box",
                    "expect Main.Entry colour none",
-                   {"1: error: Main.Entry is a text box, not a button"}},
+                   {"1: error: Main.Entry is a text box, not a button or coloured box"}},
         ScriptCase{"an unknown window lists the windows",
                    "expect Nowhere visible",
                    {"1: error: no window \"Nowhere\"; the windows are: Main Other"}},
