@@ -96,21 +96,23 @@ ResultPanel::ResultPanel(ResultPanelBoxes boxes, const core::Clock& clock, core:
 void ResultPanel::Load(const std::string& folder) {
   folder_ = folder;
   auto text = files_.ReadFile(folder_ + files_.Separator() + kFileName);
-  bool hidden = text && text->rfind("hidden", 0) == 0;
-  if (hidden == b_.shown.Checked()) Toggle_Click();
+  Show(!(text && text->rfind("hidden", 0) == 0));
 }
 
 void ResultPanel::Toggle_Click() {
-  bool shown = !b_.shown.Checked();
+  Show(!b_.shown.Checked());
+  // A choice that cannot be kept is passed over: the settings condition names the folder.
+  if (!folder_.empty()) {
+    files_.WriteFileReplacing(folder_ + files_.Separator() + kFileName,
+                              b_.shown.Checked() ? "shown\n" : "hidden\n");
+  }
+}
+
+void ResultPanel::Show(bool shown) {
   b_.shown.SetChecked(shown);
   for (core::TextBox* box :
        {static_cast<core::TextBox*>(&b_.verdict), &b_.reason, &b_.where, &b_.when}) {
     box->SetVisible(shown);
-  }
-  // A choice that cannot be kept is passed over: the settings condition names the folder.
-  if (!folder_.empty()) {
-    files_.WriteFileReplacing(folder_ + files_.Separator() + kFileName,
-                              shown ? "shown\n" : "hidden\n");
   }
 }
 

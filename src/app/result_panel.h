@@ -60,6 +60,7 @@ class ResultPanel {
  private:
   enum class State { NoTest, Running, Ended };
 
+  void Show(bool shown);
   void Begin();
   void End(const std::string& completionStatus);
   void ShowRunning();
