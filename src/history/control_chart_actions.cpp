@@ -35,9 +35,13 @@ ControlChart ControlChartActions::ChartOf(double partNumber,
 }
 
 void ControlChartActions::Show(ControlChart chart, const HistoryFilter& filter) {
+  std::string drawn;
+  if (chart.tests > chart.points.size()) {
+    drawn = " (the newest " + std::to_string(chart.points.size()) + " drawn)";
+  }
   window_.Caption.SetCaption("Part #" + ValueText(chart.partNumber) + ": " +
-                             std::to_string(chart.points.size()) +
-                             " tests, read-phase highest flow");
+                             std::to_string(chart.tests) + " tests" + drawn +
+                             ", read-phase highest flow");
   std::string limits = "Centre " + ValueText(chart.centre);
   if (chart.upperLimit) limits += "  UCL " + ValueText(*chart.upperLimit);
   if (chart.lowerLimit) limits += "  LCL " + ValueText(*chart.lowerLimit);

@@ -48,7 +48,7 @@ class TestHistoryActions {
   // brings the index up to date in the background, window or not, so the tests stored before are
   // sent too; what is wrong in the file goes to the notice line.
   void StartPlant(const PlantSetup& setup);
-  // On the program's tick: the plant database's notice and the plant-wide rows asked for.
+  // On the program's tick: the plant database's notice.
   void Poll();
 
   // A test data file has just been saved: into the index at once, and into the table when it
@@ -70,7 +70,7 @@ class TestHistoryActions {
   void ControlChart_Click();
 
   // The rows shown, in the order shown.
-  std::vector<const TestIndexRow*> Shown() const { return table_.Shown().ShownTests(); }
+  std::vector<const TestIndexRow*> Shown() const { return table_.ShownRows()->ShownTests(); }
 
  private:
   // Starts bringing the index up to date with every folder the history knows; false when the
