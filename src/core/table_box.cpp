@@ -60,6 +60,18 @@ void TableBox::SetRowSource(std::shared_ptr<const RowSource> rows) {
   NotifyObservers();
 }
 
+void TableBox::ShowRows(int first, int count) {
+  if (first == firstInSight_ && count == inSight_) return;
+  firstInSight_ = first;
+  inSight_ = count;
+  if (inSightAction_) Guarded([&] { inSightAction_(first, count); });
+}
+
+void TableBox::CellsChanged() {
+  ++cellsRevision_;
+  NotifyObservers();
+}
+
 void TableBox::ShowSort(int column, bool ascending) {
   if (column == sortColumn_ && ascending == sortAscending_) return;
   sortColumn_ = column;

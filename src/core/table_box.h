@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +16,10 @@ namespace core {
 // heading asks the owner to sort; a double-click on a row runs the double-click action.
 //
 // The rows come from a source that answers a cell at a time, so a table of fifty thousand
-// tests is shown without a text being made for any cell that is never looked at; a source
-// never changes once given (the owner gives a new one), so a view may keep reading it.
+// tests is shown without a text being made for any cell that is never looked at. A source keeps
+// its rows once given (the owner gives a new one for other rows); one that fetches its rows
+// page by page (a server's) may fill in cells later, and its owner then calls CellsChanged().
+// The view says which rows are in sight, so such a source knows which pages to fetch.
 class TableBox : public Control {
  public:
   struct Row {
@@ -52,6 +55,18 @@ class TableBox : public Control {
   void SetRows(std::vector<Row> rows);
   void SetRowSource(std::shared_ptr<const RowSource> rows);
 
+  // The rows the view shows (the operator scrolled or resized it); the in-sight action runs when
+  // they change. The view does not wait for it: cells not at hand yet show blank.
+  void ShowRows(int first, int count);
+  int FirstInSight() const { return firstInSight_; }
+  int InSight() const { return inSight_; }
+  void OnRowsInSight(std::function<void(int first, int count)> action) {
+    inSightAction_ = std::move(action);
+  }
+  // The source filled in cells it did not have (a page arrived): the views draw them again.
+  void CellsChanged();
+  std::uint64_t CellsRevision() const { return cellsRevision_; }
+
   // The sort shown on the headings: column -1 for none.
   int SortColumn() const { return sortColumn_; }
   bool SortAscending() const { return sortAscending_; }
@@ -76,6 +91,10 @@ class TableBox : public Control {
   bool sortAscending_ = true;
   std::function<void(int)> sort_;
   std::function<void(int)> dblClick_;
+  int firstInSight_ = 0;
+  int inSight_ = 0;
+  std::function<void(int, int)> inSightAction_;
+  std::uint64_t cellsRevision_ = 0;
 };
 
 }  // namespace core

@@ -24,30 +24,43 @@ double AverageMovingRange(const std::vector<ChartPoint>& points) {
   return sum / static_cast<double>(points.size() - 1);
 }
 
+void SortByTime(std::vector<ChartPoint>& points) {
+  std::stable_sort(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) {
+    return a.testedAtMs < b.testedAtMs;
+  });
+}
+
 }  // namespace
 
 ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
                                std::optional<double> leakLimit) {
-  std::stable_sort(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) {
-    return a.testedAtMs < b.testedAtMs;
-  });
+  SortByTime(points);
+  ChartStatistics statistics{points.size(), 0, std::nullopt, leakLimit};
+  if (!points.empty()) statistics.mean = Mean(points);
+  if (points.size() >= 2) statistics.averageMovingRange = AverageMovingRange(points);
+  return BuildControlChart(partNumber, std::move(points), statistics);
+}
+
+ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
+                               const ChartStatistics& statistics) {
+  SortByTime(points);
   ControlChart chart;
   chart.partNumber = partNumber;
   chart.points = std::move(points);
-  chart.leakLimit = leakLimit;
-  const auto& shown = chart.points;
-  if (!shown.empty()) chart.centre = Mean(shown);
-  if (shown.size() >= 2) {
-    double range = AverageMovingRange(shown);
+  chart.tests = statistics.tests;
+  chart.leakLimit = statistics.leakLimit;
+  chart.centre = statistics.mean;
+  if (statistics.averageMovingRange) {
+    double range = *statistics.averageMovingRange;
     chart.averageMovingRange = range;
     chart.upperLimit = chart.centre + kMovingRangeFactor * range;
     chart.lowerLimit = chart.centre - kMovingRangeFactor * range;
   }
-  for (const ChartPoint& point : shown) {
+  for (const ChartPoint& point : chart.points) {
     bool beyond =
         chart.upperLimit && (point.value > *chart.upperLimit || point.value < *chart.lowerLimit);
     chart.beyondControl.push_back(beyond);
-    chart.beyondLeakLimit.push_back(leakLimit && point.value > *leakLimit);
+    chart.beyondLeakLimit.push_back(chart.leakLimit && point.value > *chart.leakLimit);
   }
   return chart;
 }

@@ -23,6 +23,7 @@ struct ChartPoint {
 struct ControlChart {
   double partNumber = 0;
   std::vector<ChartPoint> points;  // time order
+  std::size_t tests = 0;           // tests the statistics cover: the points, or more
   double centre = 0;
   std::optional<double> averageMovingRange;
   std::optional<double> upperLimit;
@@ -35,5 +36,18 @@ struct ControlChart {
 // Builds the chart; points may come in any order (equal times keep their order).
 ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
                                std::optional<double> leakLimit);
+
+// What a chart's lines are made from, when they are worked out over more tests than are drawn
+// (a server's aggregate over a plant's quarter).
+struct ChartStatistics {
+  std::size_t tests = 0;
+  double mean = 0;
+  std::optional<double> averageMovingRange;  // none under two tests
+  std::optional<double> leakLimit;
+};
+
+// The chart of `points` (in any order) under lines from `statistics`.
+ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
+                               const ChartStatistics& statistics);
 
 }  // namespace history

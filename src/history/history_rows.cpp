@@ -147,6 +147,7 @@ bool Matches(const TestIndexRow& row, const HistoryFilter& filter) {
     return false;
   if (!filter.testSeries.empty() && Folded(row.testSeries) != Folded(filter.testSeries))
     return false;
+  if (!filter.station.empty() && Folded(row.station) != Folded(filter.station)) return false;
   return !filter.aboveLimitOnly || row.aboveLimit;
 }
 

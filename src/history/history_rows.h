@@ -36,6 +36,7 @@ struct HistoryFilter {
   std::optional<double> partNumber;
   std::string testSeries;  // compared trimmed and without regard to case
   bool aboveLimitOnly = false;
+  std::string station;  // compared as the series is; the plant view's only
 };
 
 std::vector<HistoryColumn> Columns(bool withStation);

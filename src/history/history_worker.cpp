@@ -9,7 +9,7 @@ namespace history {
 namespace {
 
 constexpr std::chrono::seconds kLongestEnd{3};
-constexpr int kLanes = 2;
+constexpr int kLanes = 3;
 
 }  // namespace
 
@@ -34,6 +34,11 @@ TestIndex* HistoryWorkspace::Index() {
   problem_.clear();
   index_ = std::move(index);
   return index_.get();
+}
+
+PlantRows& HistoryWorkspace::Plant(const PlantRowsMaker& make) {
+  if (!plant_) plant_ = make();
+  return *plant_;
 }
 
 // Shared by the threads and their owner, so that a thread left behind at the end still has it.

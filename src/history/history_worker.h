@@ -8,6 +8,7 @@
 
 #include "core/platform/file_system.h"
 #include "history/history_table_rows.h"
+#include "history/plant_rows.h"
 #include "history/test_index.h"
 
 namespace history {
@@ -30,7 +31,10 @@ class HistoryWorkspace {
   // The program is ending: a long job stops at its next batch.
   bool Stopping() const { return stopping_; }
 
-  // The station's tests, or the whole plant's, as the table was last read.
+  // The plant's rows through the lane's own server connection, made at first use.
+  PlantRows& Plant(const PlantRowsMaker& make);
+
+  // The station's tests as the table was last read.
   TestList tests;
 
  private:
@@ -39,18 +43,20 @@ class HistoryWorkspace {
   const std::atomic<bool>& stopping_;
   std::unique_ptr<TestIndex> index_;
   std::string problem_;
+  std::unique_ptr<PlantRows> plant_;
 };
 
-// The history's worker threads, for what does not fit between two events. Two lanes, each a
+// The history's worker threads, for what does not fit between two events. Three lanes, each a
 // thread with its own workspace: the table's (reading every row, filtering and sorting them,
-// the control chart, the export) and the scan's, so that a folder slow to list (a network
-// share) holds up the scan and never the table. Jobs of a lane run one at a time in the order
+// the control chart, the export), the scan's, so that a folder slow to list (a network
+// share) holds up the scan and never the table, and the plant's, so that a plant database
+// server that does not answer holds up only the whole plant's rows. Jobs of a lane run one at a time in the order
 // given. Each gives back what the user-interface thread does with its outcome (its finish);
 // finishes run in the order they came, only when the owner takes them, between events, so
 // nothing a worker does ever runs inside a communication event.
 class HistoryWorker {
  public:
-  enum class Lane { Table, Scan };
+  enum class Lane { Table, Scan, Plant };
 
   using Finish = std::function<void()>;
   struct Outcome {

@@ -6,11 +6,14 @@
 #include "core/numbers.h"
 #include "history/chosen_file.h"
 #include "history/history_csv.h"
+#include "history/plant_export.h"
 
 namespace history {
 namespace {
 
 constexpr const char* kExportTitle = "Export Test History";
+// The most tests of the whole plant a control chart draws; its lines cover them all.
+constexpr std::size_t kMostChartPoints = 50000;
 
 }  // namespace
 
@@ -30,7 +33,8 @@ TestHistoryActions::TestHistoryActions(TestHistoryWindow& window, ControlChartWi
                FinishScan(summary, error);
              }}) {
   for (core::TextBox* box :
-       {&window_.DateFrom, &window_.DateTo, &window_.PartNumber, &window_.TestSeries}) {
+       {&window_.DateFrom, &window_.DateTo, &window_.PartNumber, &window_.TestSeries,
+        &window_.StationFilter}) {
     box->OnChange([this] { table_.Refill(); });
   }
   window_.AboveLimitOnly.OnClick([this] { table_.Refill(); });
@@ -133,21 +137,20 @@ void TestHistoryActions::FinishScan(const ScanSummary& summary, const std::strin
 }
 
 void TestHistoryActions::Reload() {
-  if (window_.WholePlant.Value() == 1 && history_.Plant()) {
-    history_.Plant()->RequestPlantRows();
-    window_.Summary.SetCaption("Asking the plant database for the whole plant's tests...");
-    return;
-  }
+  if (window_.WholePlant.Value() == 1 && history_.Plant()) return table_.ReadPlant();
   table_.ReadIndex();
 }
 
 void TestHistoryActions::WholePlant_Click() {
-  table_.Clear(window_.WholePlant.Value() == 1);
+  bool plant = window_.WholePlant.Value() == 1;
+  window_.StationFilter.SetVisible(plant);
+  table_.Clear(plant);
   Reload();
 }
 
 void TestHistoryActions::StartPlant(const PlantSetup& setup) {
   std::string told = setup.messages;
+  table_.UsePlantRows(setup.rows);
   if (setup.connect && !history_.UsePlant(setup)) {
     told += (told.empty() ? "" : " ") +
             ("The plant database is off: the test history cannot be opened: " + history_.Problem() +
@@ -172,19 +175,9 @@ void TestHistoryActions::Poll() {
     plantNoticeRevision_ = notice.revision;
     if (!notice.notice.empty()) links_.notice.SetText(notice.notice);
   }
-  std::optional<PlantRowsAnswer> answer = plant->TakePlantRows();
-  if (!answer || window_.WholePlant.Value() != 1) return;
-  if (!answer->ok) {
-    window_.Summary.SetCaption("The plant database cannot be read: " + answer->error);
-    return;
-  }
-  table_.UseTests(std::move(answer->rows));
 }
 
-const TestIndexRow* TestHistoryActions::ShownRow(int row) const {
-  if (row < 0 || row >= table_.Shown().Count()) return nullptr;
-  return &table_.Shown().Test(row);
-}
+const TestIndexRow* TestHistoryActions::ShownRow(int row) const { return table_.Row(row); }
 
 std::vector<const TestIndexRow*> TestHistoryActions::ChosenRows() const {
   std::vector<const TestIndexRow*> rows;
@@ -241,7 +234,14 @@ void TestHistoryActions::Print_Click() {
 void TestHistoryActions::Export_Click() {
   // What the table shows as the operator asks, whatever is shown by the time it is written.
   std::shared_ptr<const HistoryTableRows> shown = table_.ShownRows();
-  const std::size_t count = static_cast<std::size_t>(shown->Count());
+  std::shared_ptr<const PlantTableRows> plant = table_.PlantShown();
+  const std::size_t count = static_cast<std::size_t>(plant ? plant->Counts().shown : shown->Count());
+  if (plant && plant->Counts().shown > kMostPlantTestsExported) {
+    dialogs_.MessageBox("The whole plant's tests are exported at most " +
+                        std::to_string(kMostPlantTestsExported) + " at a time, and " +
+                        std::to_string(count) + " are shown: narrow the filters first.");
+    return;
+  }
   std::string suggested = ProposedFile(files_, "csv", "test-history.csv");
   std::string target = dialogs_.InputBox(
       "Export the " + std::to_string(count) + " tests shown as CSV to this file:", kExportTitle,
@@ -260,15 +260,29 @@ void TestHistoryActions::Export_Click() {
     path = files_.CurrentDir() + files_.Separator() + path;
   }
   table_.SetActivity("Exporting " + std::to_string(count) + " tests as CSV...");
-  history_.Worker().Post(
-      HistoryWorker::Lane::Table,
-      [this, shown, path, target, count,
-       &files = files_](HistoryWorkspace&) -> HistoryWorker::Outcome {
-        core::FileResult written =
-            files.WriteFileReplacing(path, HistoryCsv(shown->ShownTests(), shown->Columns()));
-        std::string error = written ? std::string() : written.message;
-        return {[this, target, count, error] { Exported(target, count, error); }};
-      });
+  auto write = [this, path, target, count, &files = files_](
+                   const std::string& csv, std::string error) -> HistoryWorker::Outcome {
+    if (error.empty()) {
+      core::FileResult written = files.WriteFileReplacing(path, csv);
+      if (!written) error = written.message;
+    }
+    return {[this, target, count, error] { Exported(target, count, error); }};
+  };
+  if (plant) {
+    // The plant's rows come from the server a page at a time, on the plant's lane.
+    return history_.Worker().Post(
+        HistoryWorker::Lane::Plant,
+        [write, plant, make = table_.PlantRowsSource()](HistoryWorkspace& w) {
+          std::string error;
+          std::string csv = PlantCsv(w.Plant(make), plant->Query(), plant->Counts().shown,
+                                     plant->Columns(), error);
+          if (!error.empty()) error = "the plant database cannot be read: " + error;
+          return write(csv, error);
+        });
+  }
+  history_.Worker().Post(HistoryWorker::Lane::Table, [write, shown](HistoryWorkspace&) {
+    return write(HistoryCsv(shown->ShownTests(), shown->Columns()), {});
+  });
 }
 
 void TestHistoryActions::Exported(const std::string& target, std::size_t count,
@@ -293,30 +307,43 @@ void TestHistoryActions::ControlChart_Click() {
   dialogs_.MessageBox("Select a test of the part, or type its part number, to chart it.");
 }
 
-// The part's tests within the dates and series of the filters, whatever the other filters say,
-// picked and charted on the worker; only the newest chart asked for is shown.
+// The part's tests within the dates, series and station of the filters, whatever the other
+// filters say, picked and charted on the worker; only the newest chart asked for is shown. The
+// whole plant's are charted by the server: its statistics over every test of the part and
+// period, and the newest of them drawn.
 void TestHistoryActions::ShowControlChart(double partNumber) {
   std::string problem;
   HistoryFilter filter = table_.ReadFilter(problem).value_or(HistoryFilter{});
   filter.partNumber = partNumber;
   filter.aboveLimitOnly = false;
   table_.SetActivity("Charting part #" + ValueText(partNumber) + "...");
+  auto show = [this, ticket = ++chartTicket_](RowChart made) -> HistoryWorker::Outcome {
+    auto chart = std::make_shared<RowChart>(std::move(made));
+    return {[this, chart, ticket] {
+      if (ticket != chartTicket_) return;
+      table_.SetActivity({});
+      if (!chart->error.empty()) {
+        return table_.SetNote("The control chart could not be made: the plant database cannot be read: " + chart->error);
+      }
+      chartActions_.Show(std::move(chart->chart));
+    }};
+  };
+  if (window_.WholePlant.Value() == 1 && table_.PlantRowsSource()) {
+    return history_.Worker().Post(
+        HistoryWorker::Lane::Plant,
+        [show, filter, partNumber, make = table_.PlantRowsSource()](HistoryWorkspace& w) {
+          return show(w.Plant(make).Chart(partNumber, filter, kMostChartPoints));
+        });
+  }
   history_.Worker().Post(HistoryWorker::Lane::Table,
-                         [this, filter, partNumber,
-                          ticket = ++chartTicket_](HistoryWorkspace& w) -> HistoryWorker::Outcome {
+                         [show, filter, partNumber](HistoryWorkspace& w) {
                            std::vector<const TestIndexRow*> tests;
                            if (w.tests) {
                              for (const TestIndexRow& row : *w.tests) {
                                if (Matches(row, filter)) tests.push_back(&row);
                              }
                            }
-                           auto chart = std::make_shared<ControlChart>(
-                               ControlChartActions::ChartOf(partNumber, tests));
-                           return {[this, chart, filter, ticket] {
-                             if (ticket != chartTicket_) return;
-                             table_.SetActivity({});
-                             chartActions_.Show(std::move(*chart), filter);
-                           }};
+                           return show({{}, ControlChartActions::ChartOf(partNumber, tests)});
                          });
 }
 

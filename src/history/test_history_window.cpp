@@ -8,8 +8,10 @@ TestHistoryWindow::TestHistoryWindow()
     : core::Window("TestHistory", kTitle), Tests("Tests", HeadingsOf(Columns(false))) {
   CancelScan.SetVisible(false);
   WholePlant.SetVisible(false);
+  StationFilter.SetVisible(false);
   Station.SetVisible(false);
-  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, WholePlant, Station, Tests,
+  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, WholePlant, StationFilter,
+              Station, Tests,
               Summary,
               ScanProgress, CancelScan, Refresh, GraphButton, PreviewButton, PrintButton,
               ExportButton, ControlChartButton, CloseButton);

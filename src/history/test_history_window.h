@@ -29,6 +29,9 @@ class TestHistoryWindow : public core::Window {
   core::CheckBox AboveLimitOnly{"AboveLimitOnly", "Above Leak Limit Only", 0};
   // Shown only where a plant database is set: the whole plant's tests instead of this station's.
   core::CheckBox WholePlant{"WholePlant", "Whole Plant", 0};
+  // Shown with the whole plant's tests: only the tests of the station of this name (letter case
+  // and blanks aside; empty: every station).
+  core::TextBox StationFilter{"StationFilter"};
 
   core::TableBox Tests;
   core::Label Summary{"Summary", ""};

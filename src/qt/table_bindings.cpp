@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
@@ -50,6 +51,16 @@ void ShowSort(const core::TableBox& box, QTableView& view) {
                           box.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
+// Tells the box which rows the view shows, so a source that fetches its rows a page at a time
+// fetches those.
+void TellRowsInSight(core::TableBox& box, const QTableView& view) {
+  int rows = view.model()->rowCount();
+  int first = std::max(view.rowAt(0), 0);
+  int last = view.rowAt(view.viewport()->height() - 1);
+  if (last < 0) last = rows - 1;
+  box.ShowRows(rows == 0 ? 0 : first, rows == 0 ? 0 : last - first + 1);
+}
+
 }  // namespace
 
 QTableView* MakeTableView(core::TableBox& box, QWidget& parent) {
@@ -76,10 +87,14 @@ QTableView* MakeTableView(core::TableBox& box, QWidget& parent) {
                    [&box, view] { box.SetSelection(SelectedRows(*view->selectionModel())); });
   QObject::connect(view, &QTableView::doubleClicked, view,
                    [&box](const QModelIndex& index) { box.DblClick(index.row()); });
+  auto tell = [&box, view] { TellRowsInSight(box, *view); };
+  QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, tell);
+  QObject::connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, view, tell);
   MirrorWidget(box, *view, [&box, view, model] {
     if (model->Follow()) view->resizeColumnsToContents();
     ShowSelection(box, *view);
     ShowSort(box, *view);
+    TellRowsInSight(box, *view);
   });
   view->resizeColumnsToContents();
   return view;

@@ -1,5 +1,7 @@
 #include "qt/table_box_model.h"
 
+#include <utility>
+
 namespace qtui {
 
 TableBoxModel::TableBoxModel(const core::TableBox& box, QObject* parent)
@@ -43,11 +45,22 @@ void TableBoxModel::SetFont(const QFont& font) {
 }
 
 bool TableBoxModel::Follow() {
-  if (box_.Source() == shown_ && box_.Headings() == shownHeadings_) return false;
+  if (box_.Source() == shown_ && box_.Headings() == shownHeadings_) {
+    if (box_.CellsRevision() == shownCells_) return false;
+    shownCells_ = box_.CellsRevision();
+    // Only the rows on screen are asked again: the view draws what it shows.
+    if (rowCount() > 0 && columnCount() > 0) {
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    return !std::exchange(sized_, true);
+  }
   beginResetModel();
   shown_ = box_.Source();
   shownHeadings_ = box_.Headings();
+  shownCells_ = box_.CellsRevision();
   endResetModel();
+  // A source with no cells yet is sized again when they come.
+  sized_ = shown_->Count() == 0 || !shown_->Cell(0, 0).empty();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <cstdint>
 #include <memory>
 
 #include "core/table_box.h"
@@ -27,7 +28,8 @@ class TableBoxModel : public QAbstractTableModel {
 
   // The font of the view, made bold for marked rows.
   void SetFont(const QFont& font);
-  // The box changed: true when its rows or headings were replaced, and the views were reset.
+  // The box changed: true when the columns are to be sized again (its rows or headings were
+  // replaced and the views reset, or the first cells of a source fetched page by page came).
   bool Follow();
 
   // Marked rows' background: light red, dark text still reads on it.
@@ -38,6 +40,8 @@ class TableBoxModel : public QAbstractTableModel {
   QFont marked_;
   std::shared_ptr<const core::TableBox::RowSource> shown_;
   std::vector<std::string> shownHeadings_;
+  std::uint64_t shownCells_ = 0;  // the box's cells revision last shown
+  bool sized_ = true;             // columns sized since the last reset
 };
 
 }  // namespace qtui

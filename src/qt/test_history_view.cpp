@@ -33,6 +33,8 @@ void AddFilter(QHBoxLayout& row, const QString& caption, core::TextBox& box, int
   edit->setFixedWidth(BoxWidth(*edit, characters));
   edit->setPlaceholderText(hint);
   label->setBuddy(edit);
+  // A filter shown only at times (the station's, with the whole plant) takes its caption along.
+  Mirror(box, *label, [&box, label] { label->setVisible(box.Visible()); });
   row.addWidget(label);
   row.addWidget(edit);
   row.addSpacing(BoxWidth(*label, 0));
@@ -46,6 +48,7 @@ QHBoxLayout* FilterRow(history::TestHistoryWindow& m, QWidget& window) {
   AddFilter(*row, "Test &Series:", m.TestSeries, 14, QString(), window);
   row->addWidget(MakeCheckBox(m.AboveLimitOnly, window));
   row->addWidget(MakeCheckBox(m.WholePlant, window));
+  AddFilter(*row, "Statio&n:", m.StationFilter, 10, QString(), window);
   row->addStretch();
   row->addWidget(MakeLabel(m.Station, window));
   return row;

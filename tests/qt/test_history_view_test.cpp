@@ -65,7 +65,8 @@ class TestHistoryViewTest : public ::testing::Test {
 
 TEST_F(TestHistoryViewTest, TableShowsTheBoxsHeadingsRowsAndMarks) {
   ASSERT_EQ(Items().columnCount(), static_cast<int>(model_.Tests.Headings().size()));
-  EXPECT_EQ(Items().headerData(model_.Tests.ColumnOf("Part #"), Qt::Horizontal).toString(), "Part #");
+  EXPECT_EQ(Items().headerData(model_.Tests.ColumnOf("Part #"), Qt::Horizontal).toString(),
+            "Part #");
   ASSERT_EQ(Items().rowCount(), 3);
   EXPECT_EQ(Items().index(1, 0).data().toString(), "1208A1.2");
   // A row shorter than the headings shows blanks, not a crash.
@@ -137,6 +138,40 @@ TEST_F(TestHistoryViewTest, ProgressAndCancelFollowTheScan) {
   // A whole past the widget's int range still shows in proportion.
   model_.ScanProgress.SetProgress(3'000'000'000LL, 6'000'000'000LL);
   EXPECT_NEAR(static_cast<double>(progress.value()) / progress.maximum(), 0.5, 1e-6);
+}
+
+// Rows that come a page at a time, as the whole plant's do: blank until filled in.
+class Pages : public core::TableBox::RowSource {
+ public:
+  int Count() const override { return 10000; }
+  std::string Cell(int row, int) const override {
+    return row < filled ? "t" + std::to_string(row) : "";
+  }
+  bool Marked(int) const override { return false; }
+  int filled = 0;
+};
+
+TEST_F(TestHistoryViewTest, AViewOfPagesSaysTheRowsInSightAndDrawsTheCellsThatCame) {
+  std::vector<std::pair<int, int>> inSight;
+  model_.Tests.OnRowsInSight(
+      [&inSight](int first, int count) { inSight.emplace_back(first, count); });
+  auto pages = std::make_shared<Pages>();
+  model_.Tests.SetRowSource(pages);
+  ASSERT_FALSE(inSight.empty());
+  EXPECT_EQ(inSight.back().first, 0);
+  EXPECT_GT(inSight.back().second, 0);
+
+  QApplication::processEvents();  // the view lays its rows out
+  Table().scrollTo(Items().index(5000, 0), QAbstractItemView::PositionAtTop);
+  EXPECT_EQ(model_.Tests.FirstInSight(), 5000);
+  EXPECT_EQ(Items().data(Items().index(5000, 0)).toString(), "");
+  int changed = 0;
+  QObject::connect(&Items(), &QAbstractItemModel::dataChanged, [&changed] { ++changed; });
+  pages->filled = 10000;
+  model_.Tests.CellsChanged();
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(Items().data(Items().index(5000, 0)).toString(), "t5000");
+  EXPECT_EQ(Items().rowCount(), 10000);  // the same rows, not a reset
 }
 
 TEST_F(ViewsTest, HistoryAndControlChartWindowsAreBuiltWhenShown) {
