@@ -20,7 +20,9 @@ void BM_TheEndOfATestJudged(benchmark::State& state) {
   app::ResultPanel panel(
       {main.ResultVerdict, main.ResultReason, main.ResultFile, main.ResultTime,
        main.ResultPanelItem},
-      clock, files, [&test] { return history::IndexRowOf("", records::FormatTestFile(test), {}); });
+      clock, files,
+      {[] { return 0; },
+       [&test](int) { return history::IndexRowOf("", records::FormatTestFile(test), {}); }});
   for (auto _ : state) {
     panel.Packet("R", "N");
     panel.Packet("Y", "N");

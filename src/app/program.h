@@ -150,8 +150,9 @@ class Program : private acquisition::PacketSink {
   void ApplyConfiguration(const struct Configuration& config);
   void LoadPortDevices();
   void ToggleClearOnRollover();
-  // The test in the chart memory as the test history would index it, for the result panel.
-  history::TestIndexRow TestInChartMemory() const;
+  // The chart memory from entry `from` on as the test history would index it as a test, for
+  // the result panel; the whole memory when its index went back below `from` (it restarted).
+  history::TestIndexRow TestInChartMemory(int from) const;
   void RunPendingEvents() {
     if (pendingEvents_) pendingEvents_();
   }
@@ -195,7 +196,8 @@ class Program : private acquisition::PacketSink {
                             mainForm.ResultTime, mainForm.ResultPanelItem},
                            platform_.clock,
                            platform_.files,
-                           [this] { return TestInChartMemory(); }};
+                           {[this] { return int{chartMemory.ChartIndex}; },
+                            [this](int from) { return TestInChartMemory(from); }}};
 };
 
 }  // namespace app

@@ -51,8 +51,12 @@ void Program::WireMenus() {
 void Program::ToggleClearOnRollover() { mainForm.ClearOnRollover.SetChecked(!mainForm.ClearOnRollover.Checked()); }
 
 // Read back by the history's own reader, so the panel's flows are the ones the history lists.
-history::TestIndexRow Program::TestInChartMemory() const {
-  return history::IndexRowOf("", records::FormatTestFile(saver_.CurrentTest()), {});
+history::TestIndexRow Program::TestInChartMemory(int from) const {
+  records::SavedTest test = saver_.CurrentTest();
+  if (from > 0 && from <= chartMemory.ChartIndex && std::size_t(from) < test.data.size()) {
+    test.data.erase(test.data.begin(), test.data.begin() + from);
+  }
+  return history::IndexRowOf("", records::FormatTestFile(test), {});
 }
 
 void Program::LoadPortDevices() {

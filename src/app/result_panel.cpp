@@ -86,8 +86,8 @@ std::string Reason(const std::string& completion, const history::TestIndexRow& t
 }  // namespace
 
 ResultPanel::ResultPanel(ResultPanelBoxes boxes, const core::Clock& clock, core::FileSystem& files,
-                         TestReader test)
-    : b_(boxes), clock_(clock), files_(files), test_(std::move(test)) {
+                         Memory memory)
+    : b_(boxes), clock_(clock), files_(files), memory_(std::move(memory)) {
   b_.verdict.SetText("NO TEST YET");
   b_.verdict.SetBackColour(kNoTest);
   b_.reason.SetText("Each test's result shows here when it ends.");
@@ -136,12 +136,14 @@ void ResultPanel::Begin() {
   state_ = State::Running;
   began_ = clock_.SecondsSinceMidnight();
   beganAt_ = clock_.LongTime();
+  // Earlier tests may share the memory (single test triggering, continuous plotting).
+  firstPoint_ = memory_.position ? memory_.position() : 0;
 }
 
 void ResultPanel::End(const std::string& completionStatus) {
   state_ = State::Ended;
   completion_ = completionStatus;
-  ended_ = test_ ? test_() : history::TestIndexRow{};
+  ended_ = memory_.test ? memory_.test(firstPoint_) : history::TestIndexRow{};
   endedAt_ = clock_.LongTime();
   saved_ = false;
   ShowEnded();

@@ -38,11 +38,17 @@ class ResultPanel {
   static constexpr core::Rgb kFail = core::MakeRgb(200, 30, 30);
   static constexpr core::Rgb kAmber = core::MakeRgb(255, 190, 0);
 
-  // The test in the chart memory as the test history would index it.
-  using TestReader = std::function<history::TestIndexRow()>;
+  // The chart memory as the panel reads a test from it.
+  struct Memory {
+    // Where the next point goes: a test's points are those stored after its start.
+    std::function<int()> position;
+    // The points from `from` on as the test history would index them as a test; all of them
+    // when the memory restarted since (an index that went back).
+    std::function<history::TestIndexRow(int from)> test;
+  };
 
   ResultPanel(ResultPanelBoxes boxes, const core::Clock& clock, core::FileSystem& files,
-              TestReader test);
+              Memory memory);
 
   // Start-up: the choice kept in `folder`, beside the configuration file. A missing or
   // unreadable file shows the panel.
@@ -70,12 +76,13 @@ class ResultPanel {
   ResultPanelBoxes b_;
   const core::Clock& clock_;
   core::FileSystem& files_;
-  TestReader test_;
+  Memory memory_;
   std::string folder_;
 
   State state_ = State::NoTest;
   std::string phase_;    // the running test's status letter
   double began_ = 0;     // seconds since midnight
+  int firstPoint_ = 0;   // the chart memory's position at the start
   std::string beganAt_;  // the clock's long time at the start
   std::string completion_;
   history::TestIndexRow ended_;

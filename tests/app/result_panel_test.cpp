@@ -175,6 +175,15 @@ struct RefusingDiskFirst {
   support::RefusingDisk disk;
 };
 
+TEST_F(ResultPanelTest, ATestIsJudgedOnItsOwnPointsWhereEarlierTestsShareTheMemory) {
+  rig.SetTrendMode(1);  // single test triggering: unsaved tests stay in the chart memory
+  RunTest("1500");
+  EXPECT_EQ(Verdict(), "ABOVE LEAK LIMIT");
+  RunTest("0490");
+  EXPECT_EQ(Verdict(), "PASS");
+  EXPECT_GT(rig.program->chartMemory.ChartIndex, 20) << "both tests are in the memory";
+}
+
 class ResultPanelOnARefusingDisk : protected RefusingDiskFirst, public ResultPanelTest {
  protected:
   ResultPanelOnARefusingDisk() : ResultPanelTest(&disk) {}
