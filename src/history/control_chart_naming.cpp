@@ -29,6 +29,9 @@ std::vector<std::string> Narrowing(const HistoryFilter& filter, const std::strin
   if (std::string series = Trimmed(filter.testSeries); !series.empty()) {
     parts.push_back("series " + series);
   }
+  if (std::string station = Trimmed(filter.station); !station.empty()) {
+    parts.push_back("station " + station);
+  }
   return parts;
 }
 

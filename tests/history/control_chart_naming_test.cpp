@@ -14,12 +14,14 @@
 namespace history {
 namespace {
 
-HistoryFilter Filter(const char* from, const char* to, const char* series) {
+HistoryFilter Filter(const char* from, const char* to, const char* series,
+                     const char* station = "") {
   HistoryFilter filter;
   if (*from) filter.fromMs = DayStartMs(from);
   // As the window reads "To": the end of that day.
   if (*to) filter.toMs = *DayStartMs(to) + 24LL * 3600 * 1000;
   filter.testSeries = series;
+  filter.station = station;
   return filter;
 }
 
@@ -36,8 +38,8 @@ TEST(ControlChartNaming, TheFiltersAreSaidInTheHeadingAndTheFileName) {
        "Part 12 2003-12-01 to 2003-12-31 series A1 control chart.png"},
       {Filter("2003-12-01", "", ""), "Filters: tested from 2003-12-01",
        "Part 12 from 2003-12-01 control chart.png"},
-      {Filter("", "2003-12-31", ""), "Filters: tested to 2003-12-31",
-       "Part 12 to 2003-12-31 control chart.png"},
+      {Filter("", "2003-12-31", "", "Line 3"), "Filters: tested to 2003-12-31, station Line 3",
+       "Part 12 to 2003-12-31 station Line 3 control chart.png"},
       {Filter("", "", "B/2:x"), "Filters: series B/2:x", "Part 12 series B_2_x control chart.png"},
   };
   for (const Case& c : cases) {
