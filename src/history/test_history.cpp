@@ -19,6 +19,11 @@ std::string TestHistory::FoldersFilePath() const {
   return dataFolder_ + files_.Separator() + KnownFolders::kFileName;
 }
 
+std::string TestHistory::PlantCopiesFolder() const {
+  if (dataFolder_.empty()) return {};
+  return dataFolder_ + files_.Separator() + "plant-cache";
+}
+
 TestIndex* TestHistory::Index() {
   if (index_ && index_->FileGone()) {
     index_.reset();
@@ -77,6 +82,7 @@ bool TestHistory::UsePlant(const PlantSetup& setup) {
     return false;
   }
   station_ = setup.station;
+  plantFiles_ = setup.files;
   plant_ = setup.connect(DatabasePath());
   return true;
 }

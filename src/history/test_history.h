@@ -45,6 +45,10 @@ class TestHistory {
   // says why) when the index cannot be opened.
   bool UsePlant(const PlantSetup& setup);
   PlantLink* Plant() { return plant_.get(); }
+  // Other stations' files from the plant database; empty without one.
+  const PlantFilesMaker& PlantFileSource() const { return plantFiles_; }
+  // Where copies of other stations' test data files are kept, beside the index.
+  std::string PlantCopiesFolder() const;
   const std::string& Station() const { return station_; }
   // Something new is queued for the plant database.
   void WakePlant();
@@ -72,6 +76,7 @@ class TestHistory {
   std::set<std::string> knownFolders_;  // read from the index and its file when it opens
   std::string writeProblem_;
   std::string station_;
+  PlantFilesMaker plantFiles_;
   std::unique_ptr<PlantLink> plant_;  // last: its worker reads the index file
 };
 
