@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/plant_files.h"
+#include "history/plant_rows.h"
 #include "history/test_index_row.h"
 
 namespace history {
@@ -51,6 +52,8 @@ struct PlantSetup {
   std::string target;    // names the server: a server not sent to before is sent every test
   // Starts the sending from the index at the given path; empty when the plant database is off.
   std::function<std::unique_ptr<PlantLink>(const std::string& indexPath)> connect;
+  // The whole plant's tests as the server filters, sorts and pages them, for the history's window.
+  PlantRowsMaker rows;
   // Other stations' test data files, fetched for graphing, the preview and the printout.
   PlantFilesMaker files;
 };

@@ -1,6 +1,7 @@
 #include "plant/plant_setup.h"
 
 #include "plant/plant_file_fetch.h"
+#include "plant/plant_query.h"
 #include "plant/plant_sender.h"
 #include "plant/plant_settings.h"
 
@@ -18,6 +19,9 @@ history::PlantSetup ReadPlantSetup(const std::string& folder) {
     auto sender = std::make_unique<PlantSender>(indexPath, settings);
     sender->Start();
     return std::unique_ptr<history::PlantLink>(std::move(sender));
+  };
+  setup.rows = [settings = read.settings] {
+    return std::unique_ptr<history::PlantRows>(std::make_unique<PlantQuery>(settings));
   };
   setup.files = [settings = read.settings] {
     return std::unique_ptr<history::PlantFiles>(std::make_unique<PlantFileFetch>(settings));
