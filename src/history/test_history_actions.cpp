@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "history/chosen_file.h"
 #include "history/history_csv.h"
+#include "history/plant_file_copies.h"
 #include "history/plant_export.h"
 
 namespace history {
@@ -187,48 +188,60 @@ std::vector<const TestIndexRow*> TestHistoryActions::ChosenRows() const {
   return rows;
 }
 
-bool TestHistoryActions::OwnTests(const std::vector<const TestIndexRow*>& rows) const {
-  std::string others;
-  for (const TestIndexRow* row : rows) {
-    if (!row->station.empty() && row->station != history_.Station()) {
-      others += (others.empty() ? "" : ", ") + row->station + " " + FileNameOf(row->path);
-    }
-  }
-  if (others.empty()) return true;
-  dialogs_.MessageBox(
-      "Tests of other stations lie on their own machines and cannot be opened here: " + others +
-      ".");
-  return false;
-}
-
-bool TestHistoryActions::Choose(const std::vector<const TestIndexRow*>& rows, const char* forWhat) {
+void TestHistoryActions::Open(const std::vector<const TestIndexRow*>& rows, const char* forWhat,
+                              std::function<void()> then) {
   if (rows.empty()) {
     dialogs_.MessageBox(std::string("Select the tests to ") + forWhat + " in the table first.");
-    return false;
+    return;
   }
-  if (!OwnTests(rows)) return false;
-  std::size_t count = std::min(rows.size(), links_.selected.size());
+  std::vector<FileCopy> wanted;
+  PlantFileCopies copies(history_.Station(), history_.PlantCopiesFolder(), files_.Separator());
+  std::vector<std::string> paths = copies.Paths(rows, wanted);
+  if (wanted.empty() || !history_.PlantFileSource()) {
+    Hand(paths);
+    return then();
+  }
+  table_.SetActivity("Fetching " + std::to_string(wanted.size()) +
+                     (wanted.size() == 1 ? " test" : " tests") +
+                     " of other stations from the plant database...");
+  history_.Worker().Post(
+      HistoryWorker::Lane::Plant,
+      [this, paths, wanted, then, make = history_.PlantFileSource()](HistoryWorkspace&) {
+        std::string error = PlantFileCopies::Fetch(*make(), wanted);
+        return HistoryWorker::Outcome{[this, paths, error, then] {
+          table_.SetActivity({});
+          if (!error.empty()) {
+            dialogs_.MessageBox("A test of another station cannot be opened: " + error + ".");
+            return;
+          }
+          Hand(paths);
+          then();
+        }};
+      });
+}
+
+void TestHistoryActions::Hand(const std::vector<std::string>& paths) {
+  std::size_t count = std::min(paths.size(), links_.selected.size());
   std::vector<std::string> names;
   for (std::size_t i = 0; i < links_.selected.size(); ++i) {
-    links_.selected[i] = i < count ? rows[i]->path : std::string();
-    if (i < count) names.push_back(FileNameOf(rows[i]->path));
+    links_.selected[i] = i < count ? paths[i] : std::string();
+    if (i < count) names.push_back(FileNameOf(paths[i]));
   }
   links_.chosen.SetItems(std::move(names));
-  return true;
 }
 
 void TestHistoryActions::GraphRows(const std::vector<const TestIndexRow*>& rows) {
-  if (Choose(rows, "graph")) links_.graph();
+  Open(rows, "graph", links_.graph);
 }
 
 void TestHistoryActions::Graph_Click() { GraphRows(ChosenRows()); }
 
 void TestHistoryActions::Preview_Click() {
-  if (Choose(ChosenRows(), "preview")) links_.preview();
+  Open(ChosenRows(), "preview", links_.preview);
 }
 
 void TestHistoryActions::Print_Click() {
-  if (Choose(ChosenRows(), "print")) links_.print();
+  Open(ChosenRows(), "print", links_.print);
 }
 
 void TestHistoryActions::Export_Click() {
@@ -317,15 +330,15 @@ void TestHistoryActions::ShowControlChart(double partNumber) {
   filter.partNumber = partNumber;
   filter.aboveLimitOnly = false;
   table_.SetActivity("Charting part #" + ValueText(partNumber) + "...");
-  auto show = [this, ticket = ++chartTicket_](RowChart made) -> HistoryWorker::Outcome {
+  auto show = [this, filter, ticket = ++chartTicket_](RowChart made) -> HistoryWorker::Outcome {
     auto chart = std::make_shared<RowChart>(std::move(made));
-    return {[this, chart, ticket] {
+    return {[this, chart, filter, ticket] {
       if (ticket != chartTicket_) return;
       table_.SetActivity({});
       if (!chart->error.empty()) {
         return table_.SetNote("The control chart could not be made: the plant database cannot be read: " + chart->error);
       }
-      chartActions_.Show(std::move(chart->chart));
+      chartActions_.Show(std::move(chart->chart), filter);
     }};
   };
   if (window_.WholePlant.Value() == 1 && table_.PlantRowsSource()) {

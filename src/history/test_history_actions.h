@@ -81,15 +81,17 @@ class TestHistoryActions {
   void HideScan();
   const TestIndexRow* ShownRow(int row) const;
   std::vector<const TestIndexRow*> ChosenRows() const;
-  // Puts the paths where graphing and the reports take them; false (with a message) for none.
-  bool Choose(const std::vector<const TestIndexRow*>& rows, const char* forWhat);
+  // Hands the rows' files to graphing and the reports, then runs `then`: other stations' files
+  // are fetched from the plant database first, on the worker. A message for no rows.
+  void Open(const std::vector<const TestIndexRow*>& rows, const char* forWhat,
+            std::function<void()> then);
+  // Puts the paths where graphing and the reports take them.
+  void Hand(const std::vector<std::string>& paths);
   void GraphRows(const std::vector<const TestIndexRow*>& rows);
   void ShowControlChart(double partNumber);
   void GraphPoint(const ChartPoint& point);
   void WholePlant_Click();
   void Exported(const std::string& target, std::size_t count, const std::string& error);
-  // Tests of other stations lie on their own machines: named in a message, none is handed on.
-  bool OwnTests(const std::vector<const TestIndexRow*>& rows) const;
 
   TestHistoryWindow& window_;
   TestHistory& history_;
