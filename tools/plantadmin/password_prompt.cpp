@@ -1,13 +1,21 @@
 #include "plantadmin/password_prompt.h"
 
+#include <iostream>
+
+#ifndef _WIN32
 #include <termios.h>
 #include <unistd.h>
-
-#include <iostream>
+#endif
 
 namespace plantadmin {
 
 namespace {
+
+#ifdef _WIN32
+bool AtTerminal() { return false; }  // one line, as from a pipe
+std::string ReadLineWithoutEcho(const std::string&) { return {}; }
+#else
+bool AtTerminal() { return isatty(STDIN_FILENO); }
 
 std::string ReadLineWithoutEcho(const std::string& prompt) {
   std::cerr << prompt << std::flush;
@@ -22,12 +30,13 @@ std::string ReadLineWithoutEcho(const std::string& prompt) {
   std::cerr << "\n";
   return line;
 }
+#endif
 
 }  // namespace
 
 std::string ReadPassword(const std::string& prompt, bool& ok) {
   ok = true;
-  if (!isatty(STDIN_FILENO)) {
+  if (!AtTerminal()) {
     std::string line;
     std::getline(std::cin, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
