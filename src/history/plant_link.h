@@ -6,20 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "history/plant_files.h"
 #include "history/plant_rows.h"
 #include "history/test_index_row.h"
 
 namespace history {
-
-// The plant-wide rows for the history window, or why they could not be had.
-struct PlantRowsAnswer {
-  bool ok = false;
-  std::string error;
-  std::vector<TestIndexRow> rows;  // station filled
-};
 
 // What the plant database's sending has to say, for the notice line and the conditions.
 struct PlantNotice {
@@ -39,10 +31,6 @@ class PlantLink {
   // Ends the sending, waiting for a send under way at most `limit` (none: as long as it takes).
   virtual void Stop(std::optional<std::chrono::milliseconds> limit) = 0;
   virtual PlantNotice Notice() const = 0;
-  // Asks for the plant-wide rows; the answer comes later through TakePlantRows().
-  virtual void RequestPlantRows() = 0;
-  // The latest answer, once; none while it is still coming.
-  virtual std::optional<PlantRowsAnswer> TakePlantRows() = 0;
 };
 
 // A station's plant database as its settings give it.

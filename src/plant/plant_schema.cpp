@@ -126,10 +126,4 @@ QString PlantSchema::LocalRowQuery() {
   return QStringLiteral("SELECT %1 FROM tests WHERE path = ?").arg(ColumnList());
 }
 
-QString PlantSchema::PlantRowsQuery() {
-  return QStringLiteral(
-             "SELECT station, path, %1 FROM plant_tests ORDER BY tested_at_ms DESC, station, path")
-      .arg(ColumnList());
-}
-
 }  // namespace plant

@@ -34,8 +34,6 @@ class PlantSchema {
   static QString UpsertTestStatement();
   // SELECT of ValueColumns() from the local index's tests table, by path.
   static QString LocalRowQuery();
-  // SELECT station, path, ValueColumns() of every plant test, newest first.
-  static QString PlantRowsQuery();
 };
 
 }  // namespace plant

@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <optional>
 
-#include "history/index_row_columns.h"
 #include "plant/plant_schema.h"
 
 namespace plant {
@@ -117,25 +115,6 @@ bool PlantSendPass::WriteTest(const QueuedTest& test, const QByteArray& fileByte
   if (q.exec()) return true;
   error = q.lastError();
   return false;
-}
-
-history::PlantRowsAnswer PlantSendPass::FetchPlantRows() {
-  history::PlantRowsAnswer answer;
-  if (!server_.Connect()) {
-    answer.error = server_.Failure().reason;
-    return answer;
-  }
-  QSqlQuery q(server_.Database());
-  q.setForwardOnly(true);
-  if (!q.exec(PlantSchema::PlantRowsQuery())) {
-    server_.Fail(q.lastError());
-    answer.error = server_.Failure().reason;
-    return answer;
-  }
-  history::IndexRowColumns columns(q.record());
-  while (q.next()) answer.rows.push_back(columns.Read(q));
-  answer.ok = true;
-  return answer;
 }
 
 }  // namespace plant

@@ -38,7 +38,6 @@ class PlantSendPass {
 
   // Sends everything queued now; ends at the first server failure.
   PlantPassResult Run();
-  history::PlantRowsAnswer FetchPlantRows();
   int Queued() { return outbox_.Count(); }
 
   // One pass on the calling thread with connections of its own.

@@ -63,17 +63,6 @@ history::PlantNotice PlantSender::Notice() const {
   return {status.NoticeText(), status.ConditionText(), status.revision};
 }
 
-void PlantSender::RequestPlantRows() {
-  std::lock_guard lock(shared_->mutex);
-  shared_->rowsRequested = true;
-  shared_->signal.notify_all();
-}
-
-std::optional<history::PlantRowsAnswer> PlantSender::TakePlantRows() {
-  std::lock_guard lock(shared_->mutex);
-  return std::exchange(shared_->rows, std::nullopt);
-}
-
 void PlantSender::Publish(Shared& shared, PlantState state, int queued, int sent,
                           const std::string& error) {
   std::lock_guard lock(shared.mutex);
@@ -87,7 +76,7 @@ void PlantSender::Publish(Shared& shared, PlantState state, int queued, int sent
 
 bool PlantSender::Pause(Shared& shared, std::optional<std::chrono::milliseconds> timeout) {
   std::unique_lock lock(shared.mutex);
-  auto due = [&shared] { return shared.stopping || shared.woken || shared.rowsRequested; };
+  auto due = [&shared] { return shared.stopping || shared.woken; };
   if (timeout)
     shared.signal.wait_for(lock, *timeout, due);
   else
@@ -110,16 +99,9 @@ void PlantSender::Work(std::shared_ptr<Shared> shared, std::string indexPath,
     PlantSendPass pass(indexPath, settings, hooks);
     std::chrono::milliseconds retry = kFirstRetry;
     for (;;) {
-      bool fetchRows = false;
       {
         std::lock_guard lock(shared->mutex);
         shared->woken = false;
-        fetchRows = std::exchange(shared->rowsRequested, false);
-      }
-      if (fetchRows) {
-        history::PlantRowsAnswer answer = pass.FetchPlantRows();
-        std::lock_guard lock(shared->mutex);
-        shared->rows = std::move(answer);
       }
       PlantPassResult result = pass.Run();
       sentBefore += result.sent;

@@ -15,9 +15,9 @@
 
 namespace plant {
 
-// Sends the station's indexed tests to the plant database on a worker thread of its own, and
-// fetches the plant-wide rows for the history window. Owns the thread; the worker owns its own
-// index and server connections (PlantSendPass), made and used only there.
+// Sends the station's indexed tests to the plant database on a worker thread of its own. Owns
+// the thread; the worker owns its own index and server connections (PlantSendPass), made and
+// used only there.
 //
 // The user-interface thread never waits on the server: every call here only takes a short
 // lock, and Stop() waits for the worker at most as long as it is told. A server that accepts a
@@ -26,7 +26,7 @@ namespace plant {
 // and what it was sending stays queued in the index for the next run (an outbox entry goes
 // only after the server's COMMIT).
 // Nothing the worker does calls back into the user-interface thread: the program polls
-// Status() and TakePlantRows() on its twice-a-second tick, which already skips while a
+// Status() on its twice-a-second tick, which already skips while a
 // communication event is unfinished, so sending can never re-enter a communication event.
 // When the server is away the worker retries with a back-off (1 s doubling to 30 s), and at
 // once on Wake().
@@ -46,8 +46,6 @@ class PlantSender : public history::PlantLink {
 
   PlantStatus Status() const;
   history::PlantNotice Notice() const override;
-  void RequestPlantRows() override;
-  std::optional<history::PlantRowsAnswer> TakePlantRows() override;
 
  private:
   // What the worker and the user-interface thread share; it lives as long as either holds it,
@@ -57,10 +55,8 @@ class PlantSender : public history::PlantLink {
     std::condition_variable signal;
     bool stopping = false;
     bool woken = false;
-    bool rowsRequested = false;
     bool finished = false;
     PlantStatus status;
-    std::optional<history::PlantRowsAnswer> rows;
   };
 
   static void Work(std::shared_ptr<Shared> shared, std::string indexPath, PlantSettings settings);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "plant/plant_database_fixture.h"
+#include "plant/plant_query.h"
 #include "plant/plant_send_pass.h"
 #include "plant/station_index.h"
 
@@ -120,9 +121,9 @@ TEST_F(PlantSendTest, TwoStationsTestsOfTheSameNameStandSideBySide) {
   EXPECT_EQ(SendAll("LINE2").sent, 1);
 
   EXPECT_EQ(ServerTests(), (std::vector{first, Expect("LINE2", path, 2)}));
-  PlantSendPass pass(station_.Path(), Cluster().SettingsFor("LINE1"));
-  history::PlantRowsAnswer plant = pass.FetchPlantRows();
-  ASSERT_TRUE(plant.ok) << plant.error;
+  // Each station reads both, as the history's whole plant does.
+  history::RowPage plant = plant::PlantQuery(Cluster().SettingsFor("LINE1")).Page({}, 0, 10);
+  ASSERT_EQ(plant.error, "");
   ASSERT_EQ(plant.rows.size(), 2u);
   std::vector<std::pair<std::string, double>> seen;
   for (const history::TestIndexRow& row : plant.rows)

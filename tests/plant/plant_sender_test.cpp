@@ -50,20 +50,11 @@ TEST_F(PlantSenderTest, TestsSavedWhileTheServerIsAwayAreSentOnceItIsBack) {
   EXPECT_GT(sent.revision, away.revision);
   EXPECT_EQ(ServerTests(), (std::vector{Expect("LINE1", path, 1)}));
 
-  // A test indexed later is sent on Wake(); the plant-wide rows come when asked for.
+  // A test indexed later is sent on Wake().
   station.SaveTest("1208A2.1", 13, 771);
   sender.Wake();
   EXPECT_EQ(StatusWhen(sender, [](const PlantStatus& s) { return s.sent == 2; }).NoticeText(),
             "Plant database: 2 queued tests sent.");
-  sender.RequestPlantRows();
-  std::optional<history::PlantRowsAnswer> rows;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!(rows = sender.TakePlantRows()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(rows);
-  EXPECT_TRUE(rows->ok) << rows->error;
-  EXPECT_EQ(rows->rows.size(), 2u);
-  EXPECT_FALSE(sender.TakePlantRows());
   sender.Stop();
 }
 
