@@ -54,6 +54,20 @@ TEST_F(PlantCopyTest, AnotherStationsTestIsGraphedFromACopyOfItsFile) {
   EXPECT_EQ(Bytes(copy), Bytes(theirs));
   EXPECT_EQ(rig.program->storedTestValues.PartNumber, 17);
   EXPECT_EQ(rig.dialogs.Messages(), std::vector<std::string>{});
+
+  // With the server away the test cannot be opened, and the copy fetched before stays whole.
+  ASSERT_TRUE(Cluster().Stop()) << Cluster().Why();
+  window.GraphButton.Click();
+  settle();
+  ASSERT_TRUE(Cluster().Start()) << Cluster().Why();
+  ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(rig.dialogs.Messages()[0].rfind("A test of another station cannot be opened: the test "
+                                            "1208A7.1 of station LINE2: the plant database cannot "
+                                            "be reached: ",
+                                            0),
+            0u)
+      << rig.dialogs.Messages()[0];
+  EXPECT_EQ(Bytes(copy), Bytes(theirs));
 }
 
 }  // namespace
