@@ -219,19 +219,26 @@ int main(int argc, char** argv) {
                [&typed] { typed("PartNumber", "12"); });
   std::printf("    %s\n", p.History().Summary.Caption().c_str());
 
-  // Far down the table: the rows come a page at a time as it scrolls there.
+  // Far down the table: the rows in sight come a page at a time as it scrolls there.
   auto scroll = [&p](const char* step, int row) {
+    p.Table().doItemsLayout();  // the view's scroll range follows the new row count
+    const int before = p.History().Tests.FirstInSight();
     Report(step, Measure([&p, row] { p.Table().scrollTo(p.Table().model()->index(row, 0)); },
-                         [&p, row] { return !p.History().Tests.Cell(row, 0).empty(); },
-                         [&p] { p.PaintTable(); }, 180000));
-    std::printf("    in sight from %d, %s\n", p.History().Tests.FirstInSight(),
-                p.History().Summary.Caption().c_str());
+                         [&p, before] {
+                           const core::TableBox& box = p.History().Tests;
+                           return box.FirstInSight() != before &&
+                                  !box.Cell(box.FirstInSight(), 0).empty() &&
+                                  !box.Cell(box.FirstInSight() + box.InSight() - 1, 0).empty();
+                         },
+                         [&p] { p.PaintTable(); }));
+    std::printf("    rows from %d in sight\n", p.History().Tests.FirstInSight());
     Settle([&p] { return p.Settled(); });
   };
   type("PartNumber", "");
   scroll("scroll to the week's last test", p.History().Tests.RowCount() - 1);
   type("DateFrom", "");
-  type("DateTo", "");
+  measureTable("filters cleared: the whole plant, highest first",
+               [&typed] { typed("DateTo", ""); });
   std::printf("    %s\n", p.History().Summary.Caption().c_str());
   scroll("no filter: scroll to the middle of the plant", p.History().Tests.RowCount() / 2);
 
