@@ -2,6 +2,7 @@
 // authority that signed it sends over an encrypted connection; one that trusts another refuses
 // the server, and its tests stay queued.
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include "plant/plant_database_fixture.h"
 #include "plant/plant_send_pass.h"
@@ -14,6 +15,8 @@ namespace {
 using PlantTlsTest = PlantDatabaseTest;
 
 TEST_F(PlantTlsTest, VerifyFullSendsToTheRightServerAndRefusesAWrongCertificate) {
+  if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+    GTEST_SKIP() << "no openssl to make the certificates with";
   ASSERT_TRUE(Cluster().EnableTls()) << Cluster().Why();
   StationIndex station;
   std::string path = station.SaveTest("1208A1.1", 12, 771);
