@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +84,22 @@ void BM_PreviewEightFullFiles(benchmark::State& state) {
   state.SetLabel("target at most 50 ms");
 }
 BENCHMARK(BM_PreviewEightFullFiles)->Unit(benchmark::kMillisecond);
+
+// The preview picture drawn again at twice its size, as an enlarged preview window does after
+// `previews` previews piled up on it (the picture keeps at most its capacity of lines).
+void BM_PreviewEnlarged(benchmark::State& state) {
+  ReportProgram report;
+  for (std::int64_t i = 0; i < state.range(0); ++i) report.Program().mainForm.PrintPreview.Click();
+  report.Picture().Image();
+  QImage enlarged(2 * qtui::PictureSurface::kWidth, 2 * qtui::PictureSurface::kHeight,
+                  QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&enlarged);
+    if (!report.Picture().PaintScaled(painter, 2.0)) state.SkipWithError("nothing kept");
+  }
+  state.SetLabel("target at most 50 ms");
+}
+BENCHMARK(BM_PreviewEnlarged)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_PrintEightFullFilesToPdf(benchmark::State& state) {
   ReportProgram report;

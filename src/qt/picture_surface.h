@@ -23,8 +23,9 @@ class PictureSurface : public PainterSurface {
  public:
   static constexpr int kWidth = 777;
   static constexpr int kHeight = 465;
-  // Many previews piled up; past this the enlarged picture is the image scaled.
-  static constexpr std::size_t kCapacity = std::size_t{1} << 18;
+  // Three previews of eight full files, which an enlarged picture draws again well within a
+  // turn of the event loop; past this it is the image scaled.
+  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
 
   explicit PictureSurface(qreal devicePixelRatio = 1.0);
   ~PictureSurface() override;
