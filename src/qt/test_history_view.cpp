@@ -25,9 +25,10 @@ constexpr int kWindowCharacters = 130;
 constexpr int kWindowLines = 32;
 constexpr int kLongestColumnCharacters = 36;
 
-// A caption and its box; the caption's mnemonic moves to the box.
+// A caption and its box; the caption's mnemonic moves to the box. A gap follows, but for the
+// last filter of the row.
 void AddFilter(QHBoxLayout& row, const QString& caption, core::TextBox& box, int characters,
-               const QString& hint, QWidget& window) {
+               const QString& hint, QWidget& window, bool gap = true) {
   QLabel* label = MakeFixedText(caption, window);
   QLineEdit* edit = MakeLineEdit(box, window);
   edit->setFixedWidth(BoxWidth(*edit, characters));
@@ -37,7 +38,7 @@ void AddFilter(QHBoxLayout& row, const QString& caption, core::TextBox& box, int
   Mirror(box, *label, [&box, label] { label->setVisible(box.Visible()); });
   row.addWidget(label);
   row.addWidget(edit);
-  row.addSpacing(BoxWidth(*label, 0));
+  if (gap) row.addSpacing(BoxWidth(*label, 0));
 }
 
 QHBoxLayout* FilterRow(history::TestHistoryWindow& m, QWidget& window) {
@@ -48,7 +49,7 @@ QHBoxLayout* FilterRow(history::TestHistoryWindow& m, QWidget& window) {
   AddFilter(*row, "Test &Series:", m.TestSeries, 14, QString(), window);
   row->addWidget(MakeCheckBox(m.AboveLimitOnly, window));
   row->addWidget(MakeCheckBox(m.WholePlant, window));
-  AddFilter(*row, "Statio&n:", m.StationFilter, 10, QString(), window);
+  AddFilter(*row, "Statio&n:", m.StationFilter, 10, QString(), window, false);
   row->addStretch();
   row->addWidget(MakeLabel(m.Station, window));
   return row;
