@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program under Xvfb with openbox, so they can be
 # made again after a change to the main window:
-#   first-run.png  a first start on the platform's usual device for Comm Port 1, with no
-#                  instrument behind it: the link line and the conditions say which device was
-#                  tried and where to assign another;
+#   first-run.png  a first start, without settings, on the platform's usual device for Comm
+#                  Port 1 with no instrument behind it: the link line and the conditions say
+#                  which device was tried and where to assign another;
 #   station.png    the simulator's tests in automatic retriggering, taken just after the third
 #                  test ended: the overlaid curves and the result panel under the chart.
-# Both start on the simulator's settings (tools/demo/testconfig.txt), as scripts/run.sh does.
+# The station starts on the simulator's settings (tools/demo/testconfig.txt), as scripts/run.sh
+# does.
 # Usage: scripts/screenshots.sh [output folder, default docs/images]. Needs a build (BUILD_DIR,
 # default build/), Xvfb, openbox, xdotool and ImageMagick; SCREENSHOT_DISPLAY picks the display
 # (default :97).
@@ -41,11 +42,10 @@ kill -0 "${pids[0]}" 2>/dev/null || { echo "screenshots.sh: display $display is 
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
-# A station folder of its own: settings, the operator's home (with its Leak folder) and the
-# program's data folder.
+# A station folder of its own: the operator's home (with its Leak folder) and the program's
+# data folder.
 station() {
   mkdir -p "$work/$1/operator/Leak" "$work/$1/data"
-  cp "$here/tools/demo/testconfig.txt" "$work/$1/"
 }
 
 # Starts the program in a station folder with plotting on; prints its process id.
@@ -94,6 +94,7 @@ stop_program "$pid"
 
 # A working station on the simulator, three tests in.
 station station
+cp "$here/tools/demo/testconfig.txt" "$work/station/"
 coproc SIM { exec "$build/bin/km4400-sim" --pty --seed 1 --ready-time 6; }
 pids+=("$SIM_PID")
 read -r device <&"${SIM[0]}"
