@@ -122,8 +122,4 @@ QString PlantSchema::UpsertTestStatement() {
       .arg(ColumnList(), marks.join(u", "), updates.join(u", "));
 }
 
-QString PlantSchema::LocalRowQuery() {
-  return QStringLiteral("SELECT %1 FROM tests WHERE path = ?").arg(ColumnList());
-}
-
 }  // namespace plant

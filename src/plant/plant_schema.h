@@ -32,8 +32,6 @@ class PlantSchema {
   // INSERT ... ON CONFLICT (station, path) DO UPDATE for one test; the station is the
   // server's current_user. Placeholders: path, ValueColumns() in order, the file's bytes.
   static QString UpsertTestStatement();
-  // SELECT of ValueColumns() from the local index's tests table, by path.
-  static QString LocalRowQuery();
 };
 
 }  // namespace plant
