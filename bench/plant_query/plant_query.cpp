@@ -5,7 +5,7 @@
 // far down, and a part's control chart over a quarter. Each step is timed from the click to the
 // painted rows (or chart); the program's resident memory is sampled throughout.
 //
-//   build/bin/plant_query [tests]      (default 2000000)
+//   build/bin/plant_query [tests [folder]]   (default 2000000; pictures of the windows to folder)
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +155,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const int tests = argc > 1 ? std::atoi(argv[1]) : 2000000;
+  const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  auto picture = [&pictures](QWidget& window, const char* name) {
+    if (!pictures.isEmpty()) window.grab().save(pictures + "/" + name + ".png");
+  };
 
   plant_test::ThrowawayCluster cluster;
   if (!cluster.Create()) {
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
   measureTable("\"Whole Plant\" with a week's filter",
                [&p] { p.View().findChild<QCheckBox*>("WholePlant")->click(); });
   std::printf("    %s\n", p.History().Summary.Caption().c_str());
+  picture(p.View(), "whole-plant-week");
   const int readHighest = p.History().Tests.ColumnOf("Read Highest");
   measureTable("sort by Read Highest",
                [&p, readHighest] { p.History().Tests.ClickHeading(readHighest); });
@@ -256,6 +261,7 @@ int main(int argc, char** argv) {
                  },
                  [chart] { chart()->repaint(); }));
   std::printf("    %s\n", p.qt->Program().controlChart.Caption.Caption().c_str());
+  picture(*chart(), "whole-plant-chart");
   Settle([&p] { return p.Settled(); });
 
   std::printf("Resident memory: %.0f MB before \"Whole Plant\", at most %.0f MB during it all\n",

@@ -9,7 +9,9 @@
 
 #include "core/platform/local_file_system.h"
 #include "history/control_chart_actions.h"
+#include "history/history_csv.h"
 #include "history/history_table.h"
+#include "history/plant_export.h"
 #include "plant/plant_database_fixture.h"
 
 namespace plant_test {
@@ -167,6 +169,32 @@ TEST_F(PlantQueryTest, FiltersSortAndCountsAnswerAsTheStationsOwnTable) {
   history::RowPage first = query.Page({{}, HistoryColumn::Tested, true}, 0, 1);
   ASSERT_EQ(first.rows.size(), 1u);
   EXPECT_EQ(first.rows.front(), plant.front());
+}
+
+TEST_F(PlantQueryTest, TheWholePlantsExportWritesTheRowsShownInTheirOrder) {
+  const std::vector<TestIndexRow> plant = Plant();
+  Fill(plant);
+  HistoryFilter part13;
+  part13.partNumber = 13;
+  std::vector<const TestIndexRow*> expected;
+  for (const TestIndexRow& row : plant) {
+    if (history::Matches(row, part13)) expected.push_back(&row);
+  }
+  history::SortRows(expected, HistoryColumn::ReadHighest, false);
+  const std::vector<HistoryColumn> columns = history::Columns(true);
+
+  plant::PlantQuery query(Cluster().SettingsFor("LINE1"));
+  std::string error;
+  std::string csv = history::PlantCsv(query, {part13, HistoryColumn::ReadHighest, false},
+                                      static_cast<std::int64_t>(expected.size()), columns, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(csv, history::HistoryCsv(expected, columns));
+
+  ASSERT_TRUE(Cluster().Stop());
+  csv = history::PlantCsv(query, {part13, HistoryColumn::ReadHighest, false}, 5, columns, error);
+  EXPECT_EQ(csv, "");
+  EXPECT_NE(error, "");
+  ASSERT_TRUE(Cluster().Start());
 }
 
 TEST_F(PlantQueryTest, AControlChartHasItsStatisticsOverThePartAndPeriodFromTheServer) {
