@@ -26,6 +26,15 @@ const char* const kCreate[] = {
     "CREATE TABLE outbox(path TEXT PRIMARY KEY, revision INTEGER)",
 };
 
+// Tables added since the first layout: made where missing, so an older index opens as it is
+// and its rows stay.
+const char* const kAdded[] = {
+    "CREATE TABLE IF NOT EXISTS signatures(part_number REAL PRIMARY KEY, made_ms INTEGER,"
+    " reference TEXT)",
+    "CREATE TABLE IF NOT EXISTS signature_checks(path TEXT PRIMARY KEY, outside INTEGER,"
+    " cell TEXT, summary TEXT)",
+};
+
 // Every table and column the index reads, so a file of an older layout is found out here
 // and not at the first write.
 const char* const kProbes[] = {
@@ -90,7 +99,13 @@ std::string OpenOnce(const QString& file, const QString& connection, Found& foun
   if (!Run(db, "PRAGMA journal_mode=WAL", &why) || !Run(db, "PRAGMA synchronous=NORMAL", &why)) {
     return "the test index cannot be used: " + why;
   }
-  return found == Found::Empty ? Create(db) : std::string();
+  if (found == Found::Empty) {
+    if (std::string made = Create(db); !made.empty()) return made;
+  }
+  for (const char* statement : kAdded) {
+    if (!Run(db, statement, &why)) return "the test index cannot be used: " + why;
+  }
+  return {};
 }
 
 // The index is derived from the test files, so an unusable file is kept for a look and

@@ -13,7 +13,8 @@ IndexRowColumns::IndexRowColumns(const QSqlRecord& record) {
       "part_number", "set_pressure",    "cal_leak",
       "test_series", "full_scale_flow", "leak_limit",
       "zero_time",   "data_lines",      "read_highest",
-      "read_last",   "above_limit",     "damage"};
+      "read_last",   "above_limit",     "damage",
+      "signature_cell", "signature_summary", "signature_outside"};
   for (int f = 0; f < FieldCount; ++f) at_[f] = record.indexOf(QString::fromLatin1(kNames[f]));
 }
 
@@ -48,6 +49,9 @@ TestIndexRow IndexRowColumns::Read(const QSqlQuery& q) const {
   row.readLast = maybe(ReadLast);
   row.aboveLimit = value(AboveLimit).toLongLong() != 0;
   row.damage = text(Damage);
+  row.signature = text(SignatureCell);
+  row.signatureSummary = text(SignatureSummary);
+  row.outsideSignature = value(SignatureOutside).toLongLong() != 0;
   return row;
 }
 

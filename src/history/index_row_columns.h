@@ -38,6 +38,9 @@ class IndexRowColumns {
     ReadLast,
     AboveLimit,
     Damage,
+    SignatureCell,
+    SignatureSummary,
+    SignatureOutside,
     FieldCount
   };
   int at_[FieldCount];

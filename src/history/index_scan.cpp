@@ -43,6 +43,7 @@ void IndexScan::Start(std::vector<std::string> folders) {
   next_ = 0;
   summary_ = {};
   error_.clear();
+  checks_ = SignatureChecks::Of(index_);
   std::vector<std::string> gone;
   for (const std::string& folder : folders) PlanFolder(folder, gone);
   running_ = !plan_.empty();
@@ -98,6 +99,7 @@ bool IndexScan::Step(int maxFiles) {
       continue;
     }
     rows.push_back(IndexRowOf(file.path, *text, file.stamp));
+    checks_.Mark(rows.back(), *text);
     ++(file.known ? read.changed : read.added);
     if (!rows.back().damage.empty()) ++read.damaged;
   }

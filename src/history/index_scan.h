@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/platform/file_system.h"
+#include "history/signature_checks.h"
 #include "history/test_index.h"
 
 namespace history {
@@ -24,7 +25,7 @@ struct ScanSummary {
 // Brings the test index up to date with the test data files of a list of folders. It runs on
 // the user-interface thread a few files at a time, so packets keep being handled between the
 // steps: Start lists the folders and plans, each Step reads and records a batch in one
-// transaction. Only new and changed files are read; a folder that cannot be listed (an
+// transaction, each test checked against its part's signature reference where it has one. Only new and changed files are read; a folder that cannot be listed (an
 // unplugged network share, a folder without the right to read it) keeps its rows.
 class IndexScan {
  public:
@@ -58,6 +59,7 @@ class IndexScan {
   TestIndex& index_;
   const core::FileSystem& files_;
   std::vector<Planned> plan_;
+  SignatureChecks checks_;  // the references as the scan started
   std::size_t next_ = 0;
   bool running_ = false;
   ScanSummary summary_;

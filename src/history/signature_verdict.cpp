@@ -54,4 +54,16 @@ std::string SignatureVerdict::Summary() const {
   return text + ".";
 }
 
+std::string SignatureVerdict::Cell() const {
+  if (Within()) return "within";
+  if (const std::optional<SignaturePointOutside> worst = Worst()) {
+    const std::string how = std::isfinite(worst->deviations) ? Format("%.1f sd", worst->deviations)
+                                                             : std::string("no spread");
+    return Format("outside: %s %.2f s, %s", PhaseName(worst->phase), worst->seconds, how.c_str());
+  }
+  const SignatureLengthOutside& length = lengths.front();
+  return Format("outside: %s %d points, reference %d to %d", PhaseName(length.phase), length.length,
+                length.shortest, length.longest);
+}
+
 }  // namespace history

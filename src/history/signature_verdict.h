@@ -44,6 +44,9 @@ struct SignatureVerdict {
   std::optional<SignaturePointOutside> Worst() const;
   // One line for the operator: within, or where the test left the envelope and how far.
   std::string Summary() const;
+  // The same in a few words for a table's cell: "within", or the farthest point out
+  // ("outside: read 12.30 s, 4.1 sd"), or else the phase whose length is out.
+  std::string Cell() const;
 };
 
 }  // namespace history

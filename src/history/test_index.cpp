@@ -28,6 +28,11 @@
 //   folders(path TEXT PRIMARY KEY)      the folders the history scans
 //   outbox(path TEXT PRIMARY KEY, revision INTEGER)
 //                                       rows still to be sent to the plant database
+//   signatures(part_number REAL PRIMARY KEY, made_ms INTEGER, reference TEXT)
+//                                       a signature reference per part, in its text form
+//   signature_checks(path TEXT PRIMARY KEY, outside INTEGER, cell TEXT, summary TEXT)
+//                                       each checked test's verdict; none where its part has
+//                                       no reference
 // Every write of a tests row takes the next index-wide revision (meta 'revision' + 1), so a
 // revision is never given out twice, not even to a row removed and written again. While
 // queueing for the plant is on, the same transaction puts (path, revision) in the outbox. The
@@ -43,6 +48,11 @@ constexpr const char* kColumns =
     "path, station, size, modified_ms, header, header_date, header_time, tested_at_ms,"
     " tested_at_from_header, part_number, set_pressure, cal_leak, test_series, full_scale_flow,"
     " leak_limit, zero_time, data_lines, read_highest, read_last, above_limit, damage";
+
+// The rows with their signature checks, where they have one.
+constexpr const char* kRowsFrom =
+    " , c.cell AS signature_cell, c.summary AS signature_summary, c.outside AS signature_outside"
+    " FROM tests LEFT JOIN signature_checks c USING(path)";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -87,13 +97,14 @@ struct TestIndex::Impl {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> identity;  // of the file opened
   QSqlDatabase db;
   // Prepared once: a save's write is then a few steps of SQLite, not a parse.
-  QSqlQuery nextRevision, put, queue, removeRow, removeQueued;
+  QSqlQuery nextRevision, put, queue, removeRow, removeQueued, putCheck, removeCheck;
 
   // Runs `write` in one transaction; a failure rolls it back and says why.
   template <typename Write>
   IndexResult InTransaction(const Write& write);
   IndexResult Failed(const std::string& what, const QSqlError& why);
   bool Put(const TestIndexRow& row, QSqlError& why);
+  bool PutCheck(const TestIndexRow& row, QSqlError& why);
   bool Run(QSqlQuery& query, QSqlError& why);
 };
 
@@ -127,10 +138,21 @@ bool TestIndex::Impl::Run(QSqlQuery& query, QSqlError& why) {
 
 bool TestIndex::Impl::Put(const TestIndexRow& row, QSqlError& why) {
   BindRow(put, row);
-  if (!Run(nextRevision, why) || !Run(put, why)) return false;
+  if (!Run(nextRevision, why) || !Run(put, why) || !PutCheck(row, why)) return false;
   if (!queueForPlant) return true;
   queue.bindValue(0, Text(row.path));
   return Run(queue, why);
+}
+
+bool TestIndex::Impl::PutCheck(const TestIndexRow& row, QSqlError& why) {
+  if (row.signature.empty()) {
+    removeCheck.bindValue(0, Text(row.path));
+    return Run(removeCheck, why);
+  }
+  const QVariant values[] = {Text(row.path), int(row.outsideSignature), Text(row.signature),
+                             Text(row.signatureSummary)};
+  for (int i = 0; i < int(std::size(values)); ++i) putCheck.bindValue(i, values[i]);
+  return Run(putCheck, why);
 }
 
 TestIndex::TestIndex(const std::string& databasePath) : impl_(std::make_unique<Impl>()) {
@@ -150,6 +172,10 @@ TestIndex::TestIndex(const std::string& databasePath) : impl_(std::make_unique<I
       {impl_->queue, "INSERT OR REPLACE INTO outbox(path, revision) VALUES(?, " + revision + ")"},
       {impl_->removeRow, "DELETE FROM tests WHERE path = ?"},
       {impl_->removeQueued, "DELETE FROM outbox WHERE path = ?"},
+      {impl_->putCheck,
+       "INSERT OR REPLACE INTO signature_checks(path, outside, cell, summary)"
+       " VALUES(?, ?, ?, ?)"},
+      {impl_->removeCheck, "DELETE FROM signature_checks WHERE path = ?"},
   };
   for (Statement& s : statements) {
     s.query = QSqlQuery(impl_->db);
@@ -198,7 +224,7 @@ IndexResult TestIndex::RecordAll(const std::vector<TestIndexRow>& rows) {
 IndexResult TestIndex::Remove(const std::vector<std::string>& paths) {
   return impl_->InTransaction([&](QSqlError& why) {
     for (const std::string& path : paths) {
-      for (QSqlQuery* query : {&impl_->removeRow, &impl_->removeQueued}) {
+      for (QSqlQuery* query : {&impl_->removeRow, &impl_->removeQueued, &impl_->removeCheck}) {
         query->bindValue(0, Text(path));
         if (!impl_->Run(*query, why)) return false;
       }
@@ -212,7 +238,7 @@ std::vector<TestIndexRow> TestIndex::AllRows() const {
   if (!impl_->opened) return rows;
   QSqlQuery query(impl_->db);
   query.setForwardOnly(true);
-  if (!query.exec(QString("SELECT %1 FROM tests ORDER BY tested_at_ms, path").arg(kColumns))) {
+  if (!query.exec(QString("SELECT %1%2 ORDER BY tested_at_ms, path").arg(kColumns, kRowsFrom))) {
     impl_->error = "the test index cannot be read: " + query.lastError().text().toStdString();
     return rows;
   }
@@ -224,7 +250,7 @@ std::vector<TestIndexRow> TestIndex::AllRows() const {
 std::optional<TestIndexRow> TestIndex::RowOf(const std::string& path) const {
   if (!impl_->opened) return std::nullopt;
   QSqlQuery query(impl_->db);
-  query.prepare(QString("SELECT %1 FROM tests WHERE path = ?").arg(kColumns));
+  query.prepare(QString("SELECT %1%2 WHERE path = ?").arg(kColumns, kRowsFrom));
   query.bindValue(0, Text(path));
   if (!query.exec() || !query.next()) return std::nullopt;
   return IndexRowColumns(query.record()).Read(query);
@@ -270,6 +296,71 @@ IndexResult TestIndex::AddFolder(const std::string& folder) {
     query.bindValue(0, Text(folder));
     return impl_->Run(query, why);
   });
+}
+
+IndexResult TestIndex::KeepReference(const KeptReference& reference) {
+  return impl_->InTransaction([&](QSqlError& why) {
+    QSqlQuery query(impl_->db);
+    query.prepare(
+        "INSERT OR REPLACE INTO signatures(part_number, made_ms, reference) VALUES(?, ?, ?)");
+    query.bindValue(0, reference.partNumber);
+    query.bindValue(1, qint64(reference.madeMs));
+    query.bindValue(2, Text(reference.text));
+    return impl_->Run(query, why);
+  });
+}
+
+IndexResult TestIndex::RemoveReference(double partNumber) {
+  return impl_->InTransaction([&](QSqlError& why) {
+    QSqlQuery query(impl_->db);
+    query.prepare("DELETE FROM signatures WHERE part_number = ?");
+    query.bindValue(0, partNumber);
+    return impl_->Run(query, why);
+  });
+}
+
+std::vector<KeptReference> TestIndex::References() const {
+  std::vector<KeptReference> kept;
+  if (!impl_->opened) return kept;
+  QSqlQuery query(impl_->db);
+  query.setForwardOnly(true);
+  if (!query.exec("SELECT part_number, made_ms, reference FROM signatures ORDER BY part_number"))
+    return kept;
+  while (query.next()) {
+    kept.push_back({query.value(0).toDouble(), query.value(1).toLongLong(),
+                    query.value(2).toString().toStdString()});
+  }
+  return kept;
+}
+
+std::optional<KeptReference> TestIndex::ReferenceOf(double partNumber) const {
+  for (KeptReference& kept : References()) {
+    if (kept.partNumber == partNumber) return std::move(kept);
+  }
+  return std::nullopt;
+}
+
+IndexResult TestIndex::RecordChecks(const std::vector<TestIndexRow>& rows) {
+  return impl_->InTransaction([&](QSqlError& why) {
+    for (const TestIndexRow& row : rows) {
+      if (!impl_->PutCheck(row, why)) return false;
+    }
+    return true;
+  });
+}
+
+std::vector<std::string> TestIndex::PathsOfPart(double partNumber) const {
+  std::vector<std::string> paths;
+  if (!impl_->opened) return paths;
+  QSqlQuery query(impl_->db);
+  query.setForwardOnly(true);
+  query.prepare(
+      "SELECT path FROM tests WHERE part_number = ? AND coalesce(damage, '') = ''"
+      " ORDER BY path");
+  query.bindValue(0, partNumber);
+  if (!query.exec()) return paths;
+  while (query.next()) paths.push_back(query.value(0).toString().toStdString());
+  return paths;
 }
 
 void TestIndex::SetQueueForPlant(bool on) { impl_->queueForPlant = on; }

@@ -17,6 +17,14 @@ struct IndexResult {
   explicit operator bool() const { return ok; }
 };
 
+// A part's signature reference as the index keeps it: its text form and when it was made.
+struct KeptReference {
+  double partNumber = 0;
+  std::int64_t madeMs = 0;
+  std::string text;
+  bool operator==(const KeptReference&) const = default;
+};
+
 // The test index: one row per test data file, kept in an SQLite database file of the
 // program's data folder (never in a leak folder: those are often network shares). It also
 // holds the folders the history knows and the outbox of tests still to be sent to the plant
@@ -42,7 +50,8 @@ class TestIndex {
   // taken for the new file's.
   static void DiscardLeftovers(const std::string& databasePath);
 
-  // Writes (inserts or replaces) a row, and queues it for the plant database when sending is on.
+  // Writes (inserts or replaces) a row with its signature check, and queues it for the plant
+  // database when sending is on.
   IndexResult Record(const TestIndexRow& row);
   // Several rows in one transaction (the scan's batches).
   IndexResult RecordAll(const std::vector<TestIndexRow>& rows);
@@ -52,6 +61,17 @@ class TestIndex {
   std::optional<TestIndexRow> RowOf(const std::string& path) const;
   // path -> stamp of every row under a folder (directly in it), for the incremental scan.
   std::vector<std::pair<std::string, FileStamp>> StampsIn(const std::string& folder) const;
+
+  // The signature references, one per part number: keeping one replaces the part's.
+  IndexResult KeepReference(const KeptReference& reference);
+  IndexResult RemoveReference(double partNumber);
+  std::vector<KeptReference> References() const;
+  std::optional<KeptReference> ReferenceOf(double partNumber) const;
+  // Only the rows' signature checks (a re-check after a reference changed): the rows
+  // themselves stay as they are, and nothing is queued for the plant database.
+  IndexResult RecordChecks(const std::vector<TestIndexRow>& rows);
+  // The paths of the part's readable tests, for its re-check.
+  std::vector<std::string> PathsOfPart(double partNumber) const;
 
   // The folders the history scans when it is opened.
   std::vector<std::string> Folders() const;

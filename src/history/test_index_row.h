@@ -45,6 +45,11 @@ struct TestIndexRow {
 
   std::string damage;              // empty for a good file
 
+  // The test checked against its part's signature reference; all empty where the part has none.
+  std::string signature;           // the table's cell: "within", "outside: fill 0.30 s, 8.3 sd"
+  std::string signatureSummary;    // the check's one line
+  bool outsideSignature = false;
+
   bool operator==(const TestIndexRow&) const = default;
 };
 
