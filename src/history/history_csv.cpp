@@ -5,6 +5,22 @@
 namespace history {
 namespace {
 
+// Columns of the file alone, each after a column of the table.
+enum class Extra { TestedFrom, SignatureDetail };
+struct Field {
+  std::optional<HistoryColumn> column;
+  Extra extra = Extra::TestedFrom;
+};
+
+std::string ExtraHeading(Extra extra) {
+  return extra == Extra::TestedFrom ? "Tested From" : "Signature Detail";
+}
+
+std::string ExtraCell(const TestIndexRow& row, Extra extra) {
+  if (extra == Extra::SignatureDetail) return row.signatureSummary;
+  return row.testedAtFromHeader ? "header" : "file date";
+}
+
 void AppendField(std::string& out, const std::string& field) {
   if (field.find_first_of(",\"\r\n") == std::string::npos) {
     out += field;
@@ -19,8 +35,7 @@ void AppendField(std::string& out, const std::string& field) {
 }
 
 template <typename Cell>
-void AppendLine(std::string& out, const std::vector<std::optional<HistoryColumn>>& columns,
-                Cell cell) {
+void AppendLine(std::string& out, const std::vector<Field>& columns, Cell cell) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) out += ',';
     AppendField(out, cell(columns[i]));
@@ -55,26 +70,27 @@ std::string CsvCellOf(const TestIndexRow& row, HistoryColumn column) {
   }
 }
 
-constexpr const char* kTestedFromHeading = "Tested From";
-
 }  // namespace
 
 std::string HistoryCsv(const std::vector<const TestIndexRow*>& rows,
                        const std::vector<HistoryColumn>& columns) {
-  // "Tested From" follows "Tested": "header", or "file date" where the header had no time.
-  std::vector<std::optional<HistoryColumn>> fields;
+  // "Tested From" follows "Tested": "header", or "file date" where the header had no time;
+  // "Signature Detail" follows "Signature": the check's whole line.
+  std::vector<Field> fields;
   for (HistoryColumn column : columns) {
-    fields.emplace_back(column);
-    if (column == HistoryColumn::Tested) fields.emplace_back(std::nullopt);
+    fields.push_back({column});
+    if (column == HistoryColumn::Tested) fields.push_back({std::nullopt, Extra::TestedFrom});
+    if (column == HistoryColumn::Signature) {
+      fields.push_back({std::nullopt, Extra::SignatureDetail});
+    }
   }
   std::string out;
-  AppendLine(out, fields, [](const std::optional<HistoryColumn>& c) {
-    return c ? HeadingOf(*c) : std::string(kTestedFromHeading);
+  AppendLine(out, fields, [](const Field& f) {
+    return f.column ? HeadingOf(*f.column) : ExtraHeading(f.extra);
   });
   for (const TestIndexRow* row : rows) {
-    AppendLine(out, fields, [row](const std::optional<HistoryColumn>& c) {
-      if (c) return CsvCellOf(*row, *c);
-      return std::string(row->testedAtFromHeader ? "header" : "file date");
+    AppendLine(out, fields, [row](const Field& f) {
+      return f.column ? CsvCellOf(*row, *f.column) : ExtraCell(*row, f.extra);
     });
   }
   return out;

@@ -60,8 +60,8 @@ std::optional<double> NumberOf(const TestIndexRow& row, HistoryColumn column) {
 
 bool IsText(HistoryColumn column) {
   return column == HistoryColumn::File || column == HistoryColumn::Station ||
-         column == HistoryColumn::TestSeries || column == HistoryColumn::Folder ||
-         column == HistoryColumn::Remark;
+         column == HistoryColumn::Signature || column == HistoryColumn::TestSeries ||
+         column == HistoryColumn::Folder || column == HistoryColumn::Remark;
 }
 
 }  // namespace
@@ -70,7 +70,10 @@ std::vector<HistoryColumn> Columns(bool withStation) {
   std::vector<HistoryColumn> columns;
   for (int c = 0; c <= static_cast<int>(HistoryColumn::Remark); ++c) {
     auto column = static_cast<HistoryColumn>(c);
-    if (column != HistoryColumn::Station || withStation) columns.push_back(column);
+    bool shown = column == HistoryColumn::Station     ? withStation
+                 : column == HistoryColumn::Signature ? !withStation
+                                                      : true;
+    if (shown) columns.push_back(column);
   }
   return columns;
 }
@@ -79,7 +82,7 @@ std::string HeadingOf(HistoryColumn column) {
   static const char* const kHeadings[] = {"File",        "Station",      "Tested",    "Part #",
                                           "Test Series", "Set Pressure", "Cal Leak",  "Full Scale",
                                           "Leak Limit",  "Read Highest", "Read Last", "Above Limit",
-                                          "Data Lines",  "Folder",       "Remark"};
+                                          "Signature",   "Data Lines",   "Folder",    "Remark"};
   return kHeadings[static_cast<int>(column)];
 }
 
@@ -125,6 +128,8 @@ std::string CellOf(const TestIndexRow& row, HistoryColumn column) {
       return Optional(row.readLast);
     case HistoryColumn::AboveLimit:
       return row.aboveLimit ? "Yes" : "";
+    case HistoryColumn::Signature:
+      return row.signature;
     case HistoryColumn::DataLines:
       return std::to_string(row.dataLines);
     default:
@@ -148,6 +153,7 @@ bool Matches(const TestIndexRow& row, const HistoryFilter& filter) {
   if (!filter.testSeries.empty() && Folded(row.testSeries) != Folded(filter.testSeries))
     return false;
   if (!filter.station.empty() && Folded(row.station) != Folded(filter.station)) return false;
+  if (filter.outsideSignatureOnly && !row.outsideSignature) return false;
   return !filter.aboveLimitOnly || row.aboveLimit;
 }
 

@@ -10,7 +10,8 @@
 
 namespace history {
 
-// The columns of the history table, left to right; Station only in the plant view.
+// The columns of the history table, left to right; Station only in the plant view, Signature
+// only in the station's (the plant database holds no signature checks).
 enum class HistoryColumn {
   File,
   Station,
@@ -24,6 +25,7 @@ enum class HistoryColumn {
   ReadHighest,
   ReadLast,
   AboveLimit,
+  Signature,
   DataLines,
   Folder,
   Remark
@@ -36,6 +38,7 @@ struct HistoryFilter {
   std::optional<double> partNumber;
   std::string testSeries;  // compared trimmed and without regard to case
   bool aboveLimitOnly = false;
+  bool outsideSignatureOnly = false;
   std::string station;  // compared as the series is; the plant view's only
 };
 

@@ -285,6 +285,7 @@ std::optional<HistoryFilter> HistoryTable::ReadFilter(std::string& problem) cons
   filter.testSeries = window_.TestSeries.Text();
   if (plant_) filter.station = window_.StationFilter.Text();
   filter.aboveLimitOnly = window_.AboveLimitOnly.Value() == 1;
+  filter.outsideSignatureOnly = !plant_ && window_.OutsideSignatureOnly.Value() == 1;
   return filter;
 }
 

@@ -1,6 +1,7 @@
 #include "history/test_history_actions.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "core/numbers.h"
@@ -32,13 +33,33 @@ TestHistoryActions::TestHistoryActions(TestHistoryWindow& window, ControlChartWi
       scan_({[this](int done, int total) { ScanProgress(done, total); },
              [this](const ScanSummary& summary, const std::string& error) {
                FinishScan(summary, error);
-             }}) {
+             }}),
+      signatures_(window, history, dialogs,
+                  {[this] { Reload(); },
+                   [this](TestIndexRow row) {
+                     if (window_.Visible() && window_.WholePlant.Value() == 0) {
+                       table_.Merge(std::move(row));
+                     }
+                   },
+                   [this](std::string note) { table_.SetNote(std::move(note)); },
+                   [this](std::string activity) { table_.SetActivity(std::move(activity)); },
+                   [] {
+                     return std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+                   }}) {
   for (core::TextBox* box :
        {&window_.DateFrom, &window_.DateTo, &window_.PartNumber, &window_.TestSeries,
         &window_.StationFilter}) {
     box->OnChange([this] { table_.Refill(); });
   }
   window_.AboveLimitOnly.OnClick([this] { table_.Refill(); });
+  window_.OutsideSignatureOnly.OnClick([this] { table_.Refill(); });
+  window_.MakeSignatureButton.OnClick([this] { signatures_.MakeReference_Click(ChosenRows()); });
+  window_.SignatureButton.OnClick([this] {
+    const std::vector<int>& selection = window_.Tests.Selection();
+    signatures_.Reference_Click(selection.empty() ? nullptr : ShownRow(selection.front()));
+  });
   window_.Tests.OnSort([this](int column) { table_.Sort(column); });
   window_.Tests.OnDblClick([this](int row) {
     if (const TestIndexRow* shown = ShownRow(row)) GraphRows({shown});
@@ -84,7 +105,9 @@ std::string TestHistoryActions::Recorded(const std::string& path, const std::str
   if (!problem.empty() && window_.Visible()) {
     table_.SetNote("The test history could not take " + FileNameOf(path) + ": " + problem + ".");
   }
-  if (!problem.empty() || !window_.Visible() || window_.WholePlant.Value() == 1) return problem;
+  if (!problem.empty()) return problem;
+  signatures_.CheckSaved(path, contents);
+  if (!window_.Visible() || window_.WholePlant.Value() == 1) return problem;
   table_.Merge(std::move(row));
   return problem;
 }
@@ -145,6 +168,8 @@ void TestHistoryActions::Reload() {
 void TestHistoryActions::WholePlant_Click() {
   bool plant = window_.WholePlant.Value() == 1;
   window_.StationFilter.SetVisible(plant);
+  // The plant database holds no signature checks.
+  window_.OutsideSignatureOnly.SetVisible(!plant);
   table_.Clear(plant);
   Reload();
 }
@@ -329,6 +354,7 @@ void TestHistoryActions::ShowControlChart(double partNumber) {
   HistoryFilter filter = table_.ReadFilter(problem).value_or(HistoryFilter{});
   filter.partNumber = partNumber;
   filter.aboveLimitOnly = false;
+  filter.outsideSignatureOnly = false;
   table_.SetActivity("Charting part #" + ValueText(partNumber) + "...");
   auto show = [this, filter, ticket = ++chartTicket_](RowChart made) -> HistoryWorker::Outcome {
     auto chart = std::make_shared<RowChart>(std::move(made));

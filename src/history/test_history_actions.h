@@ -13,6 +13,7 @@
 #include "history/control_chart_actions.h"
 #include "history/control_chart_window.h"
 #include "history/history_table.h"
+#include "history/signature_actions.h"
 #include "history/test_history.h"
 #include "history/test_history_window.h"
 #include "records/selected_files.h"
@@ -58,6 +59,10 @@ class TestHistoryActions {
   // One step of the work between events: takes the worker's next outcome, if any, and shows
   // it. False when no work is left.
   bool BackgroundStep();
+  // A saved test of a part with a signature reference has been checked against it.
+  void OnSignatureChecked(SignatureActions::Checked checked) {
+    signatures_.OnChecked(std::move(checked));
+  }
   bool HasBackgroundWork() const { return history_.Busy(); }
   void CancelScan_Click();
   // Reads the index again (or asks the plant database) and shows it through the filters.
@@ -101,6 +106,7 @@ class TestHistoryActions {
   ControlChartActions chartActions_;
   HistoryTable table_;
   BackgroundScan scan_;
+  SignatureActions signatures_;
   std::uint64_t plantNoticeRevision_ = 0;
   std::uint64_t chartTicket_ = 0;  // the newest chart asked for
 };

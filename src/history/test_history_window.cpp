@@ -10,11 +10,13 @@ TestHistoryWindow::TestHistoryWindow()
   WholePlant.SetVisible(false);
   StationFilter.SetVisible(false);
   Station.SetVisible(false);
-  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, WholePlant, StationFilter,
+  RegisterAll(DateFrom, DateTo, PartNumber, TestSeries, AboveLimitOnly, OutsideSignatureOnly,
+              WholePlant, StationFilter,
               Station, Tests,
               Summary,
               ScanProgress, CancelScan, Refresh, GraphButton, PreviewButton, PrintButton,
-              ExportButton, ControlChartButton, CloseButton);
+              ExportButton, ControlChartButton, MakeSignatureButton, SignatureButton,
+              CloseButton);
 }
 
 }  // namespace history

@@ -27,6 +27,8 @@ class TestHistoryWindow : public core::Window {
   core::TextBox PartNumber{"PartNumber"};
   core::TextBox TestSeries{"TestSeries"};
   core::CheckBox AboveLimitOnly{"AboveLimitOnly", "Above Leak Limit Only", 0};
+  // Only the tests checked against their part's signature reference and found outside it.
+  core::CheckBox OutsideSignatureOnly{"OutsideSignatureOnly", "Outside Signature Only", 0};
   // Shown only where a plant database is set: the whole plant's tests instead of this station's.
   core::CheckBox WholePlant{"WholePlant", "Whole Plant", 0};
   // Shown with the whole plant's tests: only the tests of the station of this name (letter case
@@ -47,6 +49,9 @@ class TestHistoryWindow : public core::Window {
   core::Button PrintButton{"PrintButton", "&Print"};
   core::Button ExportButton{"ExportButton", "&Export..."};
   core::Button ControlChartButton{"ControlChartButton", "&Control Chart"};
+  // A part's signature reference: made from the tests chosen; shown, and removed.
+  core::Button MakeSignatureButton{"MakeSignatureButton", "&Make Signature Reference..."};
+  core::Button SignatureButton{"SignatureButton", "Signat&ure Reference..."};
   core::Button CloseButton{"CloseButton", "Close"};
 };
 

@@ -69,6 +69,8 @@ QString SortKey(HistoryColumn column) {
       return QStringLiteral("regexp_replace(path, '[/\\\\][^/\\\\]*$', '') COLLATE \"C\"");
     case HistoryColumn::Remark:
       return QStringLiteral("coalesce(damage, '') COLLATE \"C\"");
+    case HistoryColumn::Signature:  // not a column of the plant's table
+      break;
   }
   return QStringLiteral("tested_at_ms");
 }

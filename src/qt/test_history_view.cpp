@@ -76,12 +76,24 @@ QHBoxLayout* ButtonRow(history::TestHistoryWindow& m, QWidget& window) {
   return row;
 }
 
+// The signature's filter and a part's reference, on a row of their own so the window stays
+// narrow enough for a small screen.
+QHBoxLayout* SignatureRow(history::TestHistoryWindow& m, QWidget& window) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(MakeCheckBox(m.OutsideSignatureOnly, window));
+  row->addWidget(MakeButton(m.MakeSignatureButton, window));
+  row->addWidget(MakeButton(m.SignatureButton, window));
+  row->addStretch();
+  return row;
+}
+
 }  // namespace
 
 QWidget* BuildTestHistoryView(history::TestHistoryWindow& model) {
   QWidget* window = MakeWindow();
   auto* layout = new QVBoxLayout(window);
   layout->addLayout(FilterRow(model, *window));
+  layout->addLayout(SignatureRow(model, *window));
   QTableView* table = MakeTableView(model.Tests, *window);
   // A long folder or remark would push the other columns off a small screen: wider than this,
   // a cell loses the middle of its text and the table scrolls sideways.
