@@ -7,6 +7,10 @@ namespace app {
 
 void Program::WireWindows() {
   saver_.OnOutcome([this](const records::SaveOutcome& outcome) { resultPanel_.Saved(outcome); });
+  historyActions_.OnSignatureChecked(
+      [this](const std::string& path, const history::TestIndexRow& checked) {
+        resultPanel_.SignatureChecked(path, checked);
+      });
   saver_.OnSaved([this](const std::string& path, const std::string& contents) {
     resultPanel_.Written(path);
     std::string problem = historyActions_.Recorded(path, contents);

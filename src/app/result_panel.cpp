@@ -146,6 +146,8 @@ void ResultPanel::End(const std::string& completionStatus) {
   ended_ = memory_.test ? memory_.test(firstPoint_) : history::TestIndexRow{};
   endedAt_ = clock_.LongTime();
   saved_ = false;
+  signature_.clear();
+  outsideSignature_ = false;
   ShowEnded();
 }
 
@@ -164,6 +166,16 @@ void ResultPanel::Written(const std::string& path) {
   if (state_ == State::Ended) ShowEnded();
 }
 
+void ResultPanel::SignatureChecked(const std::string& path, const history::TestIndexRow& checked) {
+  if (state_ != State::Ended || !saved_ ||
+      history::FileNameOf(path) != history::FileNameOf(outcome_.path)) {
+    return;
+  }
+  signature_ = checked.signature;
+  outsideSignature_ = checked.outsideSignature;
+  ShowEnded();
+}
+
 void ResultPanel::ShowRunning() {
   double elapsed = std::floor(core::SecondsBetween(began_, clock_.SecondsSinceMidnight()));
   b_.verdict.SetText(std::string(PhaseWords(phase_)) + " " +
@@ -178,9 +190,11 @@ void ResultPanel::ShowRunning() {
 
 void ResultPanel::ShowEnded() {
   Verdict verdict = Judge(completion_, ended_);
+  if (outsideSignature_ && verdict.colour == kPass) verdict = {"PASS, OUTSIDE SIGNATURE", kAmber};
   b_.verdict.SetText(verdict.words);
   b_.verdict.SetBackColour(verdict.colour);
-  b_.reason.SetText(Reason(completion_, ended_));
+  b_.reason.SetText(Reason(completion_, ended_) +
+                    (signature_.empty() ? "" : "; signature " + signature_));
   b_.where.SetText(WhereText());
   b_.when.SetText("Ended " + endedAt_);
 }

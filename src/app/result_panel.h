@@ -62,6 +62,9 @@ class ResultPanel {
   void Saved(const records::SaveOutcome& outcome);
   // A file written into the leak folder: a test that waited unsaved may be it.
   void Written(const std::string& path);
+  // A saved test checked against its part's signature reference: shown with the test it is.
+  // A pass outside its signature is no plain pass.
+  void SignatureChecked(const std::string& path, const history::TestIndexRow& checked);
 
  private:
   enum class State { NoTest, Running, Ended };
@@ -89,6 +92,8 @@ class ResultPanel {
   std::string endedAt_;
   bool saved_ = false;  // a save told where the ended test went
   records::SaveOutcome outcome_;
+  std::string signature_;  // the ended test's signature cell ("within"); empty without one
+  bool outsideSignature_ = false;
 };
 
 }  // namespace app

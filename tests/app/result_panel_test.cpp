@@ -230,3 +230,38 @@ TEST_F(ResultPanelTest, HiddenFromTheWindowsMenuItStaysHiddenInTheNextRun) {
 }
 
 }  // namespace
+
+// The signature check of the saved test reaches the panel from the history's worker.
+TEST_F(ResultPanelTest, APassOutsideItsPartsSignatureIsNoPlainPass) {
+  rig.program->UseHistoryFolder((rig.Root() / "data").string());
+  auto settle = [this] {
+    while (rig.program->HasBackgroundWork()) rig.program->BackgroundStep();
+  };
+  for (int i = 0; i < 10; ++i) RunTest("0490");
+  history::TestHistoryWindow& history = rig.program->testHistory;
+  Main().TestHistoryItem.Click();
+  settle();
+  history.Tests.SetSelection({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  history.MakeSignatureButton.Click();
+  settle();
+  ASSERT_EQ(history.Tests.Rows().at(0).cells.at(history.Tests.ColumnOf("Signature")), "within")
+      << history.Summary.Caption();
+
+  RunTest("0490");
+  settle();
+  EXPECT_EQ(Verdict(), "PASS");
+  EXPECT_NE(Main().ResultReason.Text().find("; signature within"), std::string::npos)
+      << Main().ResultReason.Text();
+
+  if (!rig.port.PortOpen()) Main().Stop_Command.Click();
+  Send("Y", 2);
+  Send("F", 3, "1500");  // a fill that does not rise as the good parts' do
+  Send("S", 3);
+  Send("R", 5);
+  Send("Y", 2);
+  settle();
+  EXPECT_EQ(Verdict(), "PASS, OUTSIDE SIGNATURE");
+  EXPECT_EQ(Main().ResultVerdict.BackColour(), app::ResultPanel::kAmber);
+  EXPECT_NE(Main().ResultReason.Text().find("; signature outside: fill "), std::string::npos)
+      << Main().ResultReason.Text();
+}
