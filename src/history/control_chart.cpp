@@ -30,15 +30,40 @@ void SortByTime(std::vector<ChartPoint>& points) {
   });
 }
 
+// The points and their facts in time order, each fact kept with its point.
+void SortByTime(std::vector<ChartPoint>& points, std::vector<ChartPointFacts>& facts) {
+  std::vector<std::size_t> order(points.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&points](std::size_t a, std::size_t b) {
+    return points[a].testedAtMs < points[b].testedAtMs;
+  });
+  std::vector<ChartPoint> sortedPoints;
+  std::vector<ChartPointFacts> sortedFacts;
+  for (std::size_t i : order) {
+    sortedPoints.push_back(std::move(points[i]));
+    sortedFacts.push_back(std::move(facts[i]));
+  }
+  points = std::move(sortedPoints);
+  facts = std::move(sortedFacts);
+}
+
 }  // namespace
 
 ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
-                               std::optional<double> leakLimit) {
-  SortByTime(points);
+                               std::optional<double> leakLimit,
+                               std::vector<ChartPointFacts> facts) {
+  if (facts.size() == points.size()) {
+    SortByTime(points, facts);
+  } else {
+    facts.clear();
+    SortByTime(points);
+  }
   ChartStatistics statistics{points.size(), 0, std::nullopt, leakLimit};
   if (!points.empty()) statistics.mean = Mean(points);
   if (points.size() >= 2) statistics.averageMovingRange = AverageMovingRange(points);
-  return BuildControlChart(partNumber, std::move(points), statistics);
+  ControlChart chart = BuildControlChart(partNumber, std::move(points), statistics);
+  chart.facts = std::move(facts);
+  return chart;
 }
 
 ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,

@@ -16,6 +16,13 @@ struct ChartPoint {
   std::string station;  // empty for this station's own tests
 };
 
+// What the quality statistics take of a test beside its value.
+struct ChartPointFacts {
+  std::string series;
+  bool withinLeakLimit = true;          // under its own leak limit
+  std::optional<bool> withinSignature;  // none while the test has no signature verdict
+};
+
 // An individuals chart of one part number: the points in time order, the centre line and the
 // control limits from the average moving range (mean +- 2.66 x average moving range), the
 // leak limit as a line of its own, and which points lie beyond a control limit or the leak
@@ -31,11 +38,16 @@ struct ControlChart {
   std::optional<double> leakLimit;  // the newest test's leak limit
   std::vector<bool> beyondControl;  // per point
   std::vector<bool> beyondLeakLimit;
+  // Per point, or empty where the source does not say (the plant's charts): then a test is
+  // within the leak limit when under the chart's, and its series is not known.
+  std::vector<ChartPointFacts> facts;
 };
 
-// Builds the chart; points may come in any order (equal times keep their order).
+// Builds the chart; points may come in any order (equal times keep their order). `facts`, when
+// given, are the points' own, in the same order.
 ControlChart BuildControlChart(double partNumber, std::vector<ChartPoint> points,
-                               std::optional<double> leakLimit);
+                               std::optional<double> leakLimit,
+                               std::vector<ChartPointFacts> facts = {});
 
 // What a chart's lines are made from, when they are worked out over more tests than are drawn
 // (a server's aggregate over a plant's quarter).

@@ -9,7 +9,7 @@ namespace history {
 ControlChartActions::ControlChartActions(ControlChartWindow& window, core::Dialogs& dialogs,
                                          core::FileSystem& files, core::TextBox& notice,
                                          std::function<void(const ChartPoint&)> graphPoint)
-    : window_(window), dialogs_(dialogs), files_(files), notice_(notice) {
+    : window_(window), dialogs_(dialogs), files_(files), notice_(notice), statistics_(window) {
   window_.OnPointClick([this, graphPoint = std::move(graphPoint)](int index) {
     graphPoint(window_.Chart().points[static_cast<std::size_t>(index)]);
   });
@@ -19,19 +19,23 @@ ControlChartActions::ControlChartActions(ControlChartWindow& window, core::Dialo
 }
 
 ControlChart ControlChartActions::ChartOf(double partNumber,
-                                          const std::vector<const TestIndexRow*>& tests) {
+                                          const std::vector<const TestIndexRow*>& tests,
+                                          const VerdictOf& verdictOf) {
   std::vector<ChartPoint> points;
+  std::vector<ChartPointFacts> facts;
   std::optional<double> leakLimit;
   std::int64_t newest = 0;
   for (const TestIndexRow* row : tests) {
     if (!row->readHighest) continue;
     points.push_back({row->testedAtMs, *row->readHighest, row->path, row->station});
+    facts.push_back(
+        {row->testSeries, !row->aboveLimit, verdictOf ? verdictOf(*row) : std::optional<bool>()});
     if (!leakLimit || row->testedAtMs >= newest) {
       leakLimit = row->leakLimit;
       newest = row->testedAtMs;
     }
   }
-  return BuildControlChart(partNumber, std::move(points), leakLimit);
+  return BuildControlChart(partNumber, std::move(points), leakLimit, std::move(facts));
 }
 
 void ControlChartActions::Show(ControlChart chart, const HistoryFilter& filter) {
@@ -42,15 +46,10 @@ void ControlChartActions::Show(ControlChart chart, const HistoryFilter& filter) 
   window_.Caption.SetCaption("Part #" + ValueText(chart.partNumber) + ": " +
                              std::to_string(chart.tests) + " tests" + drawn +
                              ", read-phase highest flow");
-  std::string limits = "Centre " + ValueText(chart.centre);
-  if (chart.upperLimit) limits += "  UCL " + ValueText(*chart.upperLimit);
-  if (chart.lowerLimit) limits += "  LCL " + ValueText(*chart.lowerLimit);
-  if (chart.leakLimit) limits += "  Leak limit " + ValueText(*chart.leakLimit);
-  if (chart.points.empty()) limits = "No test of this part has a read phase to chart.";
-  window_.Limits.SetCaption(limits);
   window_.Filters.SetCaption(ControlChartNaming::FiltersText(filter));
   filter_ = filter;
   window_.SetChart(std::move(chart));
+  statistics_.Show();
   window_.Show();
 }
 

@@ -7,6 +7,7 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/file_system.h"
 #include "core/text_box.h"
+#include "history/control_chart_statistics.h"
 #include "history/control_chart_window.h"
 #include "history/history_rows.h"
 #include "history/test_index_row.h"
@@ -20,9 +21,12 @@ class ControlChartActions {
   ControlChartActions(ControlChartWindow& window, core::Dialogs& dialogs, core::FileSystem& files,
                       core::TextBox& notice, std::function<void(const ChartPoint&)> graphPoint);
 
+  // A test's signature verdict (within its part's reference or not), none when not known.
+  using VerdictOf = std::function<std::optional<bool>(const TestIndexRow&)>;
   // The chart of the part from its tests; those without a read phase are left out. Plain
   // work on the tests, so the history's worker makes it.
-  static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests);
+  static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests,
+                              const VerdictOf& verdictOf = {});
   // Shows a chart made by ChartOf from the tests `filter` lets through.
   void Show(ControlChart chart, const HistoryFilter& filter);
 
@@ -34,6 +38,7 @@ class ControlChartActions {
   core::FileSystem& files_;
   core::TextBox& notice_;
   HistoryFilter filter_;  // of the chart shown
+  ControlChartStatistics statistics_;
 };
 
 }  // namespace history

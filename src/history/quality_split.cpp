@@ -4,14 +4,15 @@
 
 namespace history {
 
+std::string SplitGroupOf(const QualityTest& test, QualitySplit split) {
+  if (split == QualitySplit::kSeries) return test.series;
+  return test.station.empty() ? "this station" : test.station;
+}
+
 std::vector<std::pair<std::string, std::vector<QualityTest>>> SplitTests(
     const std::vector<QualityTest>& tests, QualitySplit split) {
   std::map<std::string, std::vector<QualityTest>> groups;
-  for (const QualityTest& test : tests) {
-    std::string name = split == QualitySplit::kSeries ? test.series : test.station;
-    if (split == QualitySplit::kStation && name.empty()) name = "this station";
-    groups[name].push_back(test);
-  }
+  for (const QualityTest& test : tests) groups[SplitGroupOf(test, split)].push_back(test);
   return {groups.begin(), groups.end()};
 }
 

@@ -11,10 +11,6 @@ namespace {
 constexpr double kLonePointMs = 30 * 60 * 1000.0;
 constexpr double kMargin = 0.05;
 
-QPointF PointOf(const history::ChartPoint& point) {
-  return QPointF(static_cast<double>(point.testedAtMs), point.value);
-}
-
 QList<QPointF> Across(const ControlChartLines& lines, std::optional<double> level) {
   if (!level) return {};
   return {QPointF(lines.xMin, *level), QPointF(lines.xMax, *level)};
@@ -32,12 +28,9 @@ void SetXRange(const history::ControlChart& chart, ControlChartLines& lines) {
   lines.xMax = last + pad;
 }
 
-void SetYRange(const history::ControlChart& chart, ControlChartLines& lines) {
-  std::vector<double> levels{chart.centre};
-  for (const auto& point : chart.points) levels.push_back(point.value);
-  for (auto level : {chart.upperLimit, chart.lowerLimit, chart.leakLimit}) {
-    if (level) levels.push_back(*level);
-  }
+// A range that holds the data and every line, with a margin.
+void SetYRange(ControlChartLines& lines, std::vector<double> levels) {
+  for (const QPointF& point : lines.data) levels.push_back(point.y());
   auto [low, high] = std::minmax_element(levels.begin(), levels.end());
   double span = *high - *low;
   // Equal values still get a band around them.
@@ -46,24 +39,58 @@ void SetYRange(const history::ControlChart& chart, ControlChartLines& lines) {
   lines.yMax = *high + pad;
 }
 
+// Splits the points by `beyond` and `flagged` (per point, either may be short or empty).
+void SortPoints(const std::vector<bool>& beyond, const std::vector<bool>& flagged,
+                ControlChartLines& lines) {
+  for (qsizetype i = 0; i < lines.data.size(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const bool isBeyond = at < beyond.size() && beyond[at];
+    const bool isFlagged = at < flagged.size() && flagged[at];
+    lines.isBeyond.push_back(isBeyond);
+    lines.isFlagged.push_back(isFlagged);
+    (isBeyond ? lines.beyond : lines.within) << lines.data[i];
+    if (isFlagged) lines.flagged << lines.data[i];
+  }
+}
+
 }  // namespace
 
-ControlChartLines LinesOf(const history::ControlChart& chart) {
+ControlChartLines LinesOf(const history::ControlChart& chart,
+                          const history::ChartQuality& quality) {
   ControlChartLines lines;
-  for (std::size_t i = 0; i < chart.points.size(); ++i) {
-    QPointF at = PointOf(chart.points[i]);
-    lines.data << at;
-    bool beyond = (i < chart.beyondControl.size() && chart.beyondControl[i]) ||
-                  (i < chart.beyondLeakLimit.size() && chart.beyondLeakLimit[i]);
-    lines.isBeyond.push_back(beyond);
-    (beyond ? lines.beyond : lines.within) << at;
+  for (const history::ChartPoint& point : chart.points) {
+    lines.data << QPointF(static_cast<double>(point.testedAtMs), point.value);
   }
+  SortPoints(quality.beyond, quality.flagged, lines);
+  if (quality.groupOf.size() == chart.points.size()) lines.groupOf = quality.groupOf;
   SetXRange(chart, lines);
-  SetYRange(chart, lines);
-  if (!chart.points.empty()) lines.centre = Across(lines, chart.centre);
-  lines.upper = Across(lines, chart.upperLimit);
-  lines.lower = Across(lines, chart.lowerLimit);
+  std::vector<double> levels{quality.centre};
+  for (auto level : {quality.upper, quality.lower, chart.leakLimit}) {
+    if (level) levels.push_back(*level);
+  }
+  SetYRange(lines, levels);
+  if (!chart.points.empty()) lines.centre = Across(lines, quality.centre);
+  lines.upper = Across(lines, quality.upper);
+  lines.lower = Across(lines, quality.lower);
   lines.leak = Across(lines, chart.leakLimit);
+  return lines;
+}
+
+ControlChartLines RangeLinesOf(const history::ControlChart& chart,
+                               const history::ChartQuality& quality) {
+  ControlChartLines lines;
+  for (std::size_t i = 0; i < quality.movingRanges.size() && i + 1 < chart.points.size(); ++i) {
+    lines.data << QPointF(static_cast<double>(chart.points[i + 1].testedAtMs),
+                          quality.movingRanges[i]);
+  }
+  SortPoints(quality.rangeBeyond, {}, lines);
+  SetXRange(chart, lines);
+  std::vector<double> levels{0};
+  if (quality.movingRangeUpper) levels.push_back(*quality.movingRangeUpper);
+  SetYRange(lines, levels);
+  lines.yMin = 0;  // a range is never negative
+  lines.centre = Across(lines, quality.averageMovingRange);
+  lines.upper = Across(lines, quality.movingRangeUpper);
   return lines;
 }
 

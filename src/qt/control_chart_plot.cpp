@@ -52,8 +52,11 @@ ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* 
   upper_ = AddLine("UpperLimit", "UCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
   lower_ = AddLine("LowerLimit", "LCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
   leak_ = AddLine("LeakLimit", "Leak limit", LinePen(QColor(150, 0, 170), Qt::DashDotLine));
-  within_ = AddLegendEntry("Points", "Within limits", QColor(30, 80, 200));
-  beyond_ = AddLegendEntry("BeyondPoints", "Beyond a limit", QColor(220, 0, 0));
+  within_ = AddLegendEntry("Points", "Within limits", ControlChartPoints::kWithinColour);
+  beyond_ = AddLegendEntry("BeyondPoints", "Beyond a limit", ControlChartPoints::kBeyondColour);
+  flagged_ = AddLegendEntry("FlaggedPoints", "Run rule fired", ControlChartPoints::kFlagColour);
+  flagged_->setColor(Qt::transparent);
+  flagged_->setBorderColor(ControlChartPoints::kFlagColour);
   points_ = new ControlChartPoints(*chart(), *centre_);
   points_->setObjectName("PointLayer");
   points_->setParentItem(chart());
@@ -91,10 +94,32 @@ QScatterSeries* ControlChartPlot::AddLegendEntry(const char* name, const QString
   return series;
 }
 
+void ControlChartPlot::ShowGroups() {
+  for (QScatterSeries* group : groups_) {
+    chart()->removeSeries(group);
+    delete group;
+  }
+  groups_.clear();
+  const std::vector<std::string>& names = model_.Quality().groups;
+  const bool bySeries = model_.Choice().split == history::QualitySplit::kSeries;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    QString name = QString::fromStdString(names[i]);
+    if (bySeries) {
+      name = name.isEmpty() ? "No series" : "Series " + name;
+    } else if (name != "this station") {
+      name = "Station " + name;
+    }
+    groups_ << AddLegendEntry("GroupPoints", name,
+                              ControlChartPoints::GroupColour(static_cast<int>(i)));
+  }
+}
+
 void ControlChartPlot::Redraw() {
-  ControlChartLines lines = LinesOf(model_.Chart());
-  within_->setVisible(!lines.within.isEmpty());
+  ControlChartLines lines = LinesOf(model_.Chart(), model_.Quality());
+  ShowGroups();
+  within_->setVisible(groups_.isEmpty() && !lines.within.isEmpty());
   beyond_->setVisible(!lines.beyond.isEmpty());
+  flagged_->setVisible(!lines.flagged.isEmpty());
   Show(*centre_, lines.centre);
   Show(*upper_, lines.upper);
   Show(*lower_, lines.lower);

@@ -14,9 +14,11 @@ namespace qtui {
 class ControlChartPoints;
 
 // The chart of a control chart window: the tests' line in time order and their points (red
-// where beyond a control limit or the leak limit), drawn by a layer of their own, under the
-// centre line, the dashed control limits and the leak limit. Redrawn whenever the window gets
-// a new chart. Hovering a point names its test file; clicking it is the window's ClickPoint.
+// where beyond a control limit or the leak limit, ringed where a run rule flags them; a line
+// and a colour per group when split), drawn by a layer of their own, under the centre line,
+// the dashed control limits in force and the leak limit. Redrawn whenever the window gets a
+// new chart or statistics. Hovering a point names its test file; clicking it is the window's
+// ClickPoint.
 class ControlChartPlot : public QChartView {
   Q_OBJECT
 
@@ -33,6 +35,8 @@ class ControlChartPlot : public QChartView {
  private:
   QLineSeries* AddLine(const char* name, const QString& title, const QPen& pen);
   QScatterSeries* AddLegendEntry(const char* name, const QString& title, const QColor& colour);
+  // One legend entry per group of the split, none unsplit.
+  void ShowGroups();
   void Redraw();
   // The test under a point of the view, -1 for none.
   int TestAt(const QPointF& at);
@@ -43,6 +47,8 @@ class ControlChartPlot : public QChartView {
   QValueAxis* flow_;
   QScatterSeries* within_;
   QScatterSeries* beyond_;
+  QScatterSeries* flagged_;
+  QList<QScatterSeries*> groups_;
   QLineSeries* centre_;
   QLineSeries* upper_;
   QLineSeries* lower_;

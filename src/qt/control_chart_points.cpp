@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace qtui {
@@ -12,25 +14,60 @@ namespace {
 constexpr double kFarMs = 1e12;
 
 const QColor kLineColour(90, 110, 160);
-const QColor kWithinColour(30, 80, 200);
-const QColor kBeyondColour(220, 0, 0);
+// The ring around a flagged point: wider than a marker, so the point's own colour still shows.
+constexpr double kRingSize = ControlChartPoints::kMarkerSize + 8;
+constexpr double kRingPen = 2.5;
+// How far a marker or a ring reaches out of the plot area around a point on its edge.
+constexpr double kEdge = kRingSize / 2 + kRingPen;
 
-// One marker, drawn once and stamped at each place.
-QPixmap Marker(const QColor& colour, qreal pixelRatio) {
-  const int side = static_cast<int>(std::ceil((ControlChartPoints::kMarkerSize + 2) * pixelRatio));
+// One marker (a filled dot, or a ring), drawn once and stamped at each place.
+QPixmap Marker(const QColor& colour, qreal pixelRatio, bool ring) {
+  const double size = ring ? kRingSize : ControlChartPoints::kMarkerSize;
+  const int side = static_cast<int>(std::ceil((size + 2 * kRingPen) * pixelRatio));
   QPixmap marker(side, side);
   marker.setDevicePixelRatio(pixelRatio);
   marker.fill(Qt::transparent);
   QPainter painter(&marker);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colour.darker(130), 1));
-  painter.setBrush(colour);
-  const double size = ControlChartPoints::kMarkerSize;
-  painter.drawEllipse(QRectF(1, 1, size, size));
+  painter.setPen(ring ? QPen(colour, kRingPen) : QPen(colour.darker(130), 1));
+  painter.setBrush(ring ? QBrush(Qt::NoBrush) : QBrush(colour));
+  painter.drawEllipse(QRectF(kRingPen, kRingPen, size, size));
   return marker;
 }
 
+void Stamp(QPainter& painter, const QPolygonF& places, const QPixmap& marker) {
+  const double half = marker.width() / marker.devicePixelRatio() / 2;
+  for (const QPointF& place : places) painter.drawPixmap(place - QPointF(half, half), marker);
+}
+
+// Segment by segment: the stroker would first join a whole polyline into one outline, which
+// a line folding back on itself in every pixel column makes very slow.
+void DrawLine(QPainter& painter, const QPolygonF& places, const QColor& colour, qreal ratio) {
+  QPen pen(colour, 2);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  const QPolygonF corners = ColumnCorners(places, ratio);
+  QList<QLineF> segments;
+  segments.reserve(corners.size());
+  for (qsizetype i = 1; i < corners.size(); ++i) segments << QLineF(corners[i - 1], corners[i]);
+  painter.drawLines(segments);
+}
+
 }  // namespace
+
+const QColor ControlChartPoints::kWithinColour(30, 80, 200);
+const QColor ControlChartPoints::kBeyondColour(220, 0, 0);
+const QColor ControlChartPoints::kFlagColour(0, 0, 0);
+
+QColor ControlChartPoints::GroupColour(int group) {
+  // Apart from each other and from the red of a point beyond, the orange of the limits and
+  // the purple of the leak limit.
+  static const QColor kColours[] = {
+      kWithinColour,         QColor(0, 150, 70),  QColor(0, 160, 175),  QColor(150, 95, 40),
+      QColor(110, 110, 110), QColor(140, 140, 0), QColor(230, 90, 170), QColor(90, 60, 200)};
+  constexpr int kCount = static_cast<int>(std::size(kColours));
+  return kColours[((group % kCount) + kCount) % kCount];
+}
 
 ControlChartPoints::ControlChartPoints(QChart& chart, QAbstractSeries& reference)
     : chart_(chart), reference_(reference) {
@@ -84,8 +121,7 @@ int ControlChartPoints::TestAt(const QPointF& scenePoint) {
 }
 
 QRectF ControlChartPoints::boundingRect() const {
-  const double margin = kMarkerSize;
-  return chart_.plotArea().adjusted(-margin, -margin, margin, margin);
+  return chart_.plotArea().adjusted(-kEdge, -kEdge, kEdge, kEdge);
 }
 
 void ControlChartPoints::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
@@ -104,27 +140,34 @@ void ControlChartPoints::Render(qreal pixelRatio) {
   QPainter painter(&picture_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(-area.topLeft());
-  painter.setClipRect(
-      chart_.plotArea().adjusted(-kMarkerSize, -kMarkerSize, kMarkerSize, kMarkerSize));
-  QPen pen(kLineColour, 2);
-  pen.setCosmetic(true);
-  painter.setPen(pen);
-  // Segment by segment: the stroker would first join a whole polyline into one outline, which
-  // a line folding back on itself in every pixel column makes very slow.
-  const QPolygonF corners = ColumnCorners(places, pixelRatio);
-  QList<QLineF> segments;
-  segments.reserve(corners.size());
-  for (qsizetype i = 1; i < corners.size(); ++i) segments << QLineF(corners[i - 1], corners[i]);
-  painter.drawLines(segments);
-  const MarkerPlaces markers = DistinctMarkers(places, lines_.isBeyond, pixelRatio);
-  const QPointF centre(kMarkerSize / 2 + 1, kMarkerSize / 2 + 1);
-  for (const auto& [at, colour] :
-       {std::pair{&markers.within, kWithinColour}, std::pair{&markers.beyond, kBeyondColour}}) {
-    const QPixmap marker = Marker(colour, pixelRatio);
-    for (const QPointF& place : *at) painter.drawPixmap(place - centre, marker);
-  }
+  painter.setClipRect(area);
+  const int groups = lines_.groupOf.empty()
+                         ? 1
+                         : 1 + *std::max_element(lines_.groupOf.begin(), lines_.groupOf.end());
+  for (int group = 0; group < groups; ++group) DrawGroup(painter, places, group, pixelRatio);
+  const MarkerPlaces beyond = DistinctMarkers(places, lines_.isBeyond, pixelRatio);
+  Stamp(painter, beyond.beyond, Marker(kBeyondColour, pixelRatio, false));
+  const MarkerPlaces flagged = DistinctMarkers(places, lines_.isFlagged, pixelRatio);
+  Stamp(painter, flagged.beyond, Marker(kFlagColour, pixelRatio, true));
   pictureFor_ = PlacingNow();
   pictureRatio_ = pixelRatio;
+}
+
+void ControlChartPoints::DrawGroup(QPainter& painter, const QPolygonF& places, int group,
+                                   qreal pixelRatio) const {
+  const bool split = !lines_.groupOf.empty();
+  QPolygonF own;
+  std::vector<bool> ownBeyond;
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (split && (at >= lines_.groupOf.size() || lines_.groupOf[at] != group)) continue;
+    own << places[i];
+    ownBeyond.push_back(at < lines_.isBeyond.size() && lines_.isBeyond[at]);
+  }
+  const QColor colour = GroupColour(group);
+  DrawLine(painter, own, split ? colour : kLineColour, pixelRatio);
+  Stamp(painter, DistinctMarkers(own, ownBeyond, pixelRatio).within,
+        Marker(colour, pixelRatio, false));
 }
 
 }  // namespace qtui

@@ -10,8 +10,9 @@
 namespace qtui {
 
 // The tests of a control chart drawn over its plot area: the line through them in time order
-// and a marker for each (red where beyond a control limit or the leak limit). A part may have
-// tens of thousands of tests, more than a chart series can hold as items of their own, so the
+// and a marker for each (red where beyond a control limit or the leak limit, ringed where a run
+// rule flags it); split into groups, each group has a line and markers of its colour. A part may
+// have tens of thousands of tests, more than a chart series can hold as items of their own, so the
 // layer draws them itself into a picture kept until the plot area, the axes or the tests
 // change; a pixel column takes at most four corners of the line, a pixel one marker of a
 // colour. It also says which test lies under a point of the plot, for hovering and clicking.
@@ -20,6 +21,11 @@ class ControlChartPoints : public QGraphicsObject {
 
  public:
   static constexpr double kMarkerSize = 9;
+  static const QColor kWithinColour;
+  static const QColor kBeyondColour;
+  static const QColor kFlagColour;
+  // The colour of a split's group; the first is the unsplit chart's own.
+  static QColor GroupColour(int group);
 
   // `reference`: a series on the chart's axes, through which chart values are placed.
   ControlChartPoints(QChart& chart, QAbstractSeries& reference);
@@ -46,6 +52,8 @@ class ControlChartPoints : public QGraphicsObject {
   // The tests' places in the scene, for the plot area and axes as they are now.
   const QPolygonF& Places();
   void Render(qreal pixelRatio);
+  // The line and the markers of the points whose group is `group` (all when not split).
+  void DrawGroup(QPainter& painter, const QPolygonF& places, int group, qreal pixelRatio) const;
 
   QChart& chart_;
   QAbstractSeries& reference_;

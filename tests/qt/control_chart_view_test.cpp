@@ -19,9 +19,11 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "history/control_chart_statistics.h"
 #include "qt/control_chart_lines.h"
 #include "qt/control_chart_plot.h"
 #include "qt/control_chart_points.h"
+#include "qt/control_chart_range_plot.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -218,13 +220,13 @@ TEST_F(ControlChartViewTest, APictureCarriesItsHeadingFiltersAndWholeLegend) {
     EXPECT_TRUE(Inked(page, word.box)) << word.text.toStdString() << " is not to be seen";
   }
 
-  // The PNG is the same picture: captions over the chart, the chart's own size below them.
+  // The PNG is the same picture: captions over the charts and the yield beside them.
   QString png = folder.path() + "/chart.png";
   ASSERT_EQ(model_.PictureRenderer()(png.toStdString(), "png"), "");
   QImage image(png);
-  QImage plot = Plot().grab().toImage();
-  EXPECT_EQ(image.width(), plot.width());
-  EXPECT_GT(image.height(), plot.height() + 3 * window_->fontMetrics().height());
+  const QWidget* picture = window_->findChild<QWidget*>("Picture");
+  EXPECT_EQ(image.size(), picture->size() * image.devicePixelRatio());
+  EXPECT_GT(image.height(), Plot().height() + 3 * window_->fontMetrics().height());
 }
 
 TEST_F(ControlChartViewTest, RendererWritesPngAndPdfOrSaysWhyNot) {
@@ -250,6 +252,82 @@ TEST_F(ControlChartViewTest, RendererWritesPngAndPdfOrSaysWhyNot) {
 
   window_.reset();
   EXPECT_NE(render(png, "png"), "") << "a closed view cannot draw";
+}
+
+// The ten tests' run rules: the eight below the centre end at the eighth and the ninth, the
+// spike is beyond 3 sigma. The moving-range chart holds the nine ranges at the later test's
+// time, under the same x positions, and the rule's ring is drawn where its point is.
+TEST_F(ControlChartViewTest, RangesLieUnderTheirTestsAndARuleRingsItsPoint) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  auto& ranges = *window_->findChild<qtui::ControlChartRangePlot*>("MovingRangeChart");
+  const qtui::ControlChartLines& drawn = ranges.Points().Lines();
+  EXPECT_EQ(Ys(drawn.data), (std::vector<double>{0, 1, 1, 1, 1, 1, 1, 0, 9}));
+  EXPECT_EQ(Ys(drawn.beyond), (std::vector<double>{9})) << "above 3.267 x 15/9 = 5.445";
+  auto* rangeCentre = ranges.chart()->findChild<QLineSeries*>("RangeCentre");
+  ASSERT_NE(rangeCentre, nullptr);
+  EXPECT_DOUBLE_EQ(Ys(*rangeCentre).front(), 15.0 / 9);
+  for (int test : {1, 5, 9}) {
+    const QPointF above = Drawn().data.at(test);
+    const QPointF below = drawn.data.at(test - 1);
+    EXPECT_EQ(below.x(), above.x());
+    const double aboveX = Plot().chart()->mapToPosition(above, &Series<QLineSeries>("Centre")).x();
+    const double belowX = ranges.chart()->mapToPosition(below, rangeCentre).x();
+    EXPECT_NEAR(belowX, aboveX, 1.0) << "test " << test;
+  }
+
+  EXPECT_EQ(Ys(Drawn().flagged), (std::vector<double>{3, 3, 12}));
+  EXPECT_TRUE(Series<QScatterSeries>("FlaggedPoints").isVisible()) << "named in the legend";
+  // Black ring pixels around a flagged test, none around one no rule flags.
+  const QImage picture = Plot().grab().toImage();
+  auto blackAround = [&](int test) {
+    const QPoint centre = OnScreen(Drawn().data.at(test)) * picture.devicePixelRatio();
+    int black = 0;
+    for (int dy = -12; dy <= 12; ++dy) {
+      for (int dx = -12; dx <= 12; ++dx) {
+        const QColor c = picture.pixelColor(centre + QPoint(dx, dy));
+        black += std::max({c.red(), c.green(), c.blue()}) < 70;
+      }
+    }
+    return black;
+  };
+  EXPECT_GT(blackAround(9), 20);
+  EXPECT_GT(blackAround(8), 20);
+  EXPECT_EQ(blackAround(2), 0);
+
+  // Split by station: a legend entry and a colour per station, no "Within limits".
+  history::ControlChart two = TenTests();
+  for (std::size_t i = 5; i < two.points.size(); ++i) two.points[i].station = "LINE2";
+  model_.SetChart(two);
+  history::ChartQualityChoice byStation;
+  byStation.split = history::QualitySplit::kStation;
+  model_.SetChoice(byStation);
+  QStringList legend;
+  for (QAbstractSeries* series : Plot().chart()->series()) {
+    if (series->objectName() == "GroupPoints" && series->isVisible()) legend << series->name();
+  }
+  EXPECT_EQ(legend, (QStringList{"Station LINE2", "this station"}));
+  EXPECT_FALSE(Series<QScatterSeries>("Points").isVisible());
+  EXPECT_EQ(Drawn().groupOf, (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+}
+
+// The saved picture carries the statistics the window shows: Cpk, the run rules, the yield and
+// the moving-range chart.
+TEST_F(ControlChartViewTest, APictureCarriesCpkRunRulesYieldAndTheMovingRangeChart) {
+  history::ControlChartStatistics statistics(model_);
+  statistics.Show();
+  QTemporaryDir folder;
+  QString pdf = folder.path() + "/chart.pdf";
+  ASSERT_EQ(model_.PictureRenderer()(pdf.toStdString(), "pdf"), "");
+  std::vector<PdfWord> words = PdfWords(pdf);
+  if (words.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  QString text;
+  for (const PdfWord& word : words) text += (text.isEmpty() ? "" : " ") + word.text;
+  // (3.5 - 4.2) / (3 x 15/9 / 1.128): the tests lie above their leak limit on average.
+  for (const char* said :
+       {"Cpk -0.16 (10 tests)", "Run rules: one point beyond 3 sigma (1 point); eight in a row",
+        "Run rule fired", "Moving range", "Yield per day", "2003-12-08: 1 of 1 good, 100.0 %"}) {
+    EXPECT_TRUE(text.contains(said)) << said << " in " << text.toStdString();
+  }
 }
 
 }  // namespace
