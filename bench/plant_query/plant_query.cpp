@@ -26,9 +26,9 @@
 #include <functional>
 #include <string>
 
+#include "core/platform/local_file_system.h"
 #include "plant/plant_admin.h"
 #include "plant/throwaway_cluster.h"
-#include "core/platform/local_file_system.h"
 #include "qt/qt_program.h"
 
 namespace {
@@ -52,6 +52,7 @@ double ResidentMb() {
 }
 
 double peakMb = 0;
+double longestHoldMs = 0;  // of the step measured last: the event loop's longest turn
 
 // Runs `action` from the event loop, as a click does, then turns the loop until `done` holds
 // and `paint` has drawn the outcome; the time from the click to the painted outcome, in ms.
@@ -64,7 +65,12 @@ double Measure(const std::function<void()>& action, const std::function<bool()>&
   tick.setInterval(1);
   double ms = -1;
   bool acted = false;
+  qint64 last = 0;
+  longestHoldMs = 0;
   QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    const qint64 now = clock.isValid() ? clock.nsecsElapsed() : 0;
+    if (acted) longestHoldMs = std::max(longestHoldMs, (now - last) / 1e6 - 1);
+    last = now;
     peakMb = std::max(peakMb, ResidentMb());
     if (acted && done()) {
       paint();
@@ -145,7 +151,8 @@ struct Program {
 };
 
 void Report(const char* step, double ms) {
-  std::printf("%-52s %8.0f ms\n", step, ms);
+  std::printf("%-52s %8.0f ms   (longest turn of the event loop %3.0f ms)\n", step, ms,
+              longestHoldMs);
   std::fflush(stdout);
 }
 
@@ -220,8 +227,7 @@ int main(int argc, char** argv) {
                [&p, readHighest] { p.History().Tests.ClickHeading(readHighest); });
   measureTable("sort by Read Highest, highest first",
                [&p, readHighest] { p.History().Tests.ClickHeading(readHighest); });
-  measureTable("filter by part: 12",
-               [&typed] { typed("PartNumber", "12"); });
+  measureTable("filter by part: 12", [&typed] { typed("PartNumber", "12"); });
   std::printf("    %s\n", p.History().Summary.Caption().c_str());
 
   // Far down the table: the rows in sight come a page at a time as it scrolls there.
@@ -250,19 +256,24 @@ int main(int argc, char** argv) {
   // A quarter of part 12: its statistics worked out on the server, its tests drawn.
   type("DateFrom", "2025-04-01");
   type("DateTo", "2025-06-30");
-  type("PartNumber", "12");
-  // The chart's view is made when the window first shows.
+  // The chart's view is made when the window first shows: the second part's chart shows the
+  // steady cost.
   auto chart = [&p] { return p.qt->Views().ViewOf(p.qt->Program().controlChart); };
-  Report("control chart of part 12 over a quarter",
-         Measure([&p] { p.View().findChild<QPushButton*>("ControlChartButton")->click(); },
-                 [&p, chart] {
-                   return chart() && chart()->isVisible() &&
-                          p.qt->Program().controlChart.Caption.Caption().starts_with("Part #12:");
-                 },
-                 [chart] { chart()->repaint(); }));
-  std::printf("    %s\n", p.qt->Program().controlChart.Caption.Caption().c_str());
+  for (const char* part : {"12", "13"}) {
+    type("PartNumber", part);
+    const std::string caption = std::string("Part #") + part + ":";
+    Report(part[1] == '2' ? "control chart of part 12 over a quarter, its window made"
+                          : "control chart of part 13 over a quarter",
+           Measure([&p] { p.View().findChild<QPushButton*>("ControlChartButton")->click(); },
+                   [&p, chart, caption] {
+                     return chart() && chart()->isVisible() &&
+                            p.qt->Program().controlChart.Caption.Caption().starts_with(caption);
+                   },
+                   [chart] { chart()->repaint(); }));
+    std::printf("    %s\n", p.qt->Program().controlChart.Caption.Caption().c_str());
+    Settle([&p] { return p.Settled(); });
+  }
   picture(*chart(), "whole-plant-chart");
-  Settle([&p] { return p.Settled(); });
 
   std::printf("Resident memory: %.0f MB before \"Whole Plant\", at most %.0f MB during it all\n",
               before, peakMb);
