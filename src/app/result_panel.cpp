@@ -69,6 +69,16 @@ Verdict Judge(const std::string& completion, const history::TestIndexRow& test) 
   return {"PASS", ResultPanel::kPass};
 }
 
+// A pass outside its part's signature is no plain pass.
+Verdict JudgeWithSignature(const std::string& completion, const history::TestIndexRow& test,
+                           bool outsideSignature) {
+  Verdict verdict = Judge(completion, test);
+  if (outsideSignature && verdict.colour == ResultPanel::kPass) {
+    return {"PASS, OUTSIDE SIGNATURE", ResultPanel::kAmber};
+  }
+  return verdict;
+}
+
 std::string Reason(const std::string& completion, const history::TestIndexRow& test) {
   const Completion* c = CompletionOf(completion);
   std::string text = c != nullptr         ? completion + ": " + c->words
@@ -182,15 +192,13 @@ void ResultPanel::ShowRunning() {
                      std::to_string(static_cast<long long>(elapsed)) + " s");
   b_.verdict.SetBackColour(kRunning);
   b_.reason.SetText("Test began " + beganAt_);
-  b_.where.SetText(endedAt_.empty()
-                       ? std::string()
-                       : "Last test: " + Judge(completion_, ended_).words + ". " + WhereText());
+  const std::string last = JudgeWithSignature(completion_, ended_, outsideSignature_).words;
+  b_.where.SetText(endedAt_.empty() ? std::string() : "Last test: " + last + ". " + WhereText());
   b_.when.SetText("");
 }
 
 void ResultPanel::ShowEnded() {
-  Verdict verdict = Judge(completion_, ended_);
-  if (outsideSignature_ && verdict.colour == kPass) verdict = {"PASS, OUTSIDE SIGNATURE", kAmber};
+  Verdict verdict = JudgeWithSignature(completion_, ended_, outsideSignature_);
   b_.verdict.SetText(verdict.words);
   b_.verdict.SetBackColour(verdict.colour);
   b_.reason.SetText(Reason(completion_, ended_) +
