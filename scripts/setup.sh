@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql postgresql  # the test history
           libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev file
-          xvfb xauth socat poppler-utils fonts-dejavu-core
+          xvfb xauth socat poppler-utils fonts-dejavu-core openssl
           clang libclang-rt-dev ccache)  # the fuzz programs need clang with its libFuzzer
 missing=()
 for p in "${packages[@]}"; do
