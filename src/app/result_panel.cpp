@@ -74,7 +74,7 @@ Verdict JudgeWithSignature(const std::string& completion, const history::TestInd
                            bool outsideSignature) {
   Verdict verdict = Judge(completion, test);
   if (outsideSignature && verdict.colour == ResultPanel::kPass) {
-    return {"PASS, OUTSIDE SIGNATURE", ResultPanel::kAmber};
+    return {"OUTSIDE SIGNATURE", ResultPanel::kAmber};
   }
   return verdict;
 }

@@ -260,7 +260,7 @@ TEST_F(ResultPanelTest, APassOutsideItsPartsSignatureIsNoPlainPass) {
   Send("R", 5);
   Send("Y", 2);
   settle();
-  EXPECT_EQ(Verdict(), "PASS, OUTSIDE SIGNATURE");
+  EXPECT_EQ(Verdict(), "OUTSIDE SIGNATURE");
   EXPECT_EQ(Main().ResultVerdict.BackColour(), app::ResultPanel::kAmber);
   EXPECT_NE(Main().ResultReason.Text().find("; signature outside: fill "), std::string::npos)
       << Main().ResultReason.Text();
