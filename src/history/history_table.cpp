@@ -11,6 +11,8 @@ namespace {
 
 // How long the count of every plant test stands for a new filter before it is counted again.
 constexpr std::chrono::seconds kTotalKept{10};
+// How long the plant database may take over a table before the window says it does not answer.
+constexpr std::chrono::seconds kPlantPatience{5};
 
 }  // namespace
 
@@ -67,6 +69,8 @@ void HistoryTable::Merge(TestIndexRow row) {
 void HistoryTable::Clear(bool plantColumns) {
   plant_ = plantColumns;
   paged_.reset();
+  plantAsked_.reset();
+  plantProblem_.clear();
   columns_ = Columns(plantColumns);
   window_.Tests.SetHeadings(HeadingsOf(columns_));
   history_.Worker().Post(HistoryWorker::Lane::Table,
@@ -119,6 +123,7 @@ void HistoryTable::RefillPlant(const HistoryFilter& filter) {
     return Show(HistoryTableRows::None(nullptr, columns_));
   }
   RowQuery query{filter, sortColumn_, sortAscending_};
+  if (!plantAsked_) plantAsked_ = std::chrono::steady_clock::now();
   history_.Worker().Post(
       HistoryWorker::Lane::Plant,
       [this, query, first = window_.Tests.FirstInSight(), ticket = ticket_, newest = newest_,
@@ -145,6 +150,7 @@ void HistoryTable::RefillPlant(const HistoryFilter& filter) {
 
 void HistoryTable::ShowPlant(std::shared_ptr<PlantTableRows> rows, std::string error) {
   asking_ = false;
+  plantAsked_.reset();
   if (!rows->Counts().error.empty()) {
     problem_ = "The plant database cannot be read: " + rows->Counts().error;
     paged_.reset();
@@ -232,6 +238,13 @@ void HistoryTable::ShowSort() {
   window_.Tests.ShowSort(static_cast<int>(it - columns_.begin()), sortAscending_);
 }
 
+void HistoryTable::CheckPlantWait() {
+  if (!plant_ || !plantAsked_ || !plantProblem_.empty()) return;
+  if (std::chrono::steady_clock::now() - *plantAsked_ < kPlantPatience) return;
+  plantProblem_ = "The plant database does not answer: the whole plant's tests show when it does.";
+  ShowSummary();
+}
+
 void HistoryTable::SetNote(std::string note) {
   note_ = std::move(note);
   ShowSummary();
@@ -244,7 +257,9 @@ void HistoryTable::SetActivity(std::string activity) {
 
 void HistoryTable::ShowSummary() {
   if (plant_ && asking_ && problem_.empty()) {
-    return window_.Summary.SetCaption("Asking the plant database for the whole plant's tests...");
+    return window_.Summary.SetCaption(
+        plantProblem_.empty() ? "Asking the plant database for the whole plant's tests..."
+                              : plantProblem_);
   }
   std::string summary = problem_;
   if (summary.empty() && paged_) {

@@ -46,6 +46,10 @@ class HistoryTable {
   // What the worker is busy with for the operator ("Bringing the test history up to
   // date..."), said after the counts until it is cleared with an empty text.
   void SetActivity(std::string activity);
+  // On the program's tick: a plant database that has not answered for a few seconds is said
+  // to, while its answer is still awaited (a connection open before the server went silent
+  // has no timeout of its own).
+  void CheckPlantWait();
 
   // The filters as the window has them; none, with `problem` set, when a date is not one.
   std::optional<HistoryFilter> ReadFilter(std::string& problem) const;
@@ -82,6 +86,8 @@ class HistoryTable {
   std::optional<std::int64_t> total_;
   std::chrono::steady_clock::time_point totalAt_;
   bool totalDue_ = true;
+  // Since when the newest table asked of the plant has been awaited; none while none is.
+  std::optional<std::chrono::steady_clock::time_point> plantAsked_;
   std::uint64_t ticket_ = 0;  // the newest table asked for
   // The same for the worker, which skips a table no one will see, and the first row in sight,
   // so it skips a page scrolled past before its turn.

@@ -196,6 +196,7 @@ void TestHistoryActions::StartPlant(const PlantSetup& setup) {
 void TestHistoryActions::Poll() {
   PlantLink* plant = history_.Plant();
   if (!plant) return;
+  table_.CheckPlantWait();
   PlantNotice notice = plant->Notice();
   if (notice.revision != plantNoticeRevision_) {
     plantNoticeRevision_ = notice.revision;

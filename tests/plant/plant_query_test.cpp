@@ -303,5 +303,20 @@ TEST_F(PlantTableTest, AServerThatIsAwayIsSaidAndTheWindowStaysUsable) {
   EXPECT_EQ(window_.Summary.Caption(), "0 of 0 tests shown, 0 above the leak limit.");
 }
 
+TEST_F(PlantTableTest, AServerThatSaysNothingIsSaidAndTheFiltersGoOnMeanwhile) {
+  // It takes the connection and never answers: the connection's own timeout ends the wait.
+  ASSERT_TRUE(Cluster().HoldAll(true));
+  UsePlant(Cluster().SettingsFor("LINE1"));
+  window_.PartNumber.SetText("x");
+  table_.Refill();
+  EXPECT_EQ(window_.Summary.Caption(), "Part # \"x\" is not a number.");
+  window_.PartNumber.SetText("");
+  table_.Refill();
+  Settle();
+  EXPECT_EQ(window_.Summary.Caption().rfind("The plant database cannot be read: ", 0), 0u)
+      << window_.Summary.Caption();
+  ASSERT_TRUE(Cluster().HoldAll(false));
+}
+
 }  // namespace
 }  // namespace plant_test
