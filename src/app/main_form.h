@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/coloured_box.h"
+#include "app/signature_envelope.h"
 #include "core/button.h"
 #include "core/condition_list.h"
 #include "core/label.h"
@@ -45,6 +46,8 @@ class LeakMainForm : public core::Window {
   core::TextBox ResultReason{"ResultReason", "", true};
   core::TextBox ResultFile{"ResultFile", "", true};
   core::TextBox ResultTime{"ResultTime", "", true};
+  // The part's signature envelope under the live trace, phase by phase as the test runs.
+  SignatureEnvelope Envelope{"SignatureEnvelope"};
 
   // Menu bar.
   core::MenuItem File{"File", "&File"};

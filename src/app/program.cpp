@@ -112,11 +112,33 @@ Program::Program(Platform platform)
 Program::~Program() = default;
 
 void Program::CalibrateData() {
+  // Before the panel, so a test's last phase is checked before the panel judges the test.
+  liveSignature_.Packet(livePacket.TestStatus, core::NumericValue(setup.PartNumber.Text()));
   resultPanel_.Packet(livePacket.TestStatus, livePacket.CompletionStatus);
   flowCalibration_.CalibrateData();
 }
 std::int32_t Program::CalcChartBias() { return chartScale_.CalcChartBias(); }
-void Program::PlotHist(std::int16_t& y) { plotter_->PlotHist(y); }
+void Program::PlotHist(std::int16_t& y) {
+  plotter_->PlotHist(y);
+  // A position past the chart's end is where the next point wraps to the start.
+  const std::int16_t next = plotState.ChartPosition > 769 ? 0 : plotState.ChartPosition;
+  liveSignature_.Plotted(livePacket.TestStatus, plotState.TempCompOffset, next);
+}
+
+history::LiveChartScale Program::ChartScaleNow() const {
+  history::LiveChartScale scale;
+  scale.flowZeroY = core::NumericValue(graphSetup.FlowZeroYaxisValue.Text());
+  scale.chartMax = core::NumericValue(graphSetup.HistMaxValue.Text());
+  scale.fullScale = core::NumericValue(setup.MaximumFlow.Text());
+  scale.timeMultiplier = scaleState.TimeMultiplier;
+  scale.secondsPerPoint =
+      core::NumericValue(graphSetup.SecPerDiv.Text()) / 10 * scaleState.TimeMultiplier;
+  scale.top = chartFrame.ChartYTop;
+  scale.bottom = chartFrame.ChartYBottom;
+  // Until the first read phase since start-up the chart shows raw counts with no flow scale.
+  scale.set = scaleState.LastFlowScaleCount.has_value();
+  return scale;
+}
 
 void Program::AfterEvents() {
   if (!ended_) receivePath_->AfterEvents();

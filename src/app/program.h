@@ -17,6 +17,7 @@
 #include "acquisition/status_window.h"
 #include "app/about_window.h"
 #include "app/history_conditions.h"
+#include "app/live_signature.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "app/result_panel.h"
@@ -106,6 +107,8 @@ class Program : private acquisition::PacketSink {
 
   const std::string& StartDir() const { return startDir_; }
   acquisition::PortDevices& PortDeviceAssignments() { return portDevices_; }
+  // The live check of the running test against its part's signature reference.
+  LiveSignature& LiveSignatureCheck() { return liveSignature_; }
   // Keeps the port device assignments beside the configuration file.
   void SavePortDevices();
 
@@ -153,6 +156,8 @@ class Program : private acquisition::PacketSink {
   // The chart memory from entry `from` on as the test history would index it as a test, for
   // the result panel; the whole memory when its index went back below `from` (it restarted).
   history::TestIndexRow TestInChartMemory(int from) const;
+  // How the live chart's values read as flows now, for the live signature check.
+  history::LiveChartScale ChartScaleNow() const;
   void RunPendingEvents() {
     if (pendingEvents_) pendingEvents_();
   }
@@ -198,6 +203,7 @@ class Program : private acquisition::PacketSink {
                            platform_.files,
                            {[this] { return int{chartMemory.ChartIndex}; },
                             [this](int from) { return TestInChartMemory(from); }}};
+  LiveSignature liveSignature_{mainForm.Envelope, resultPanel_, [this] { return ChartScaleNow(); }};
 };
 
 }  // namespace app

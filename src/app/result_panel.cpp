@@ -156,8 +156,9 @@ void ResultPanel::End(const std::string& completionStatus) {
   ended_ = memory_.test ? memory_.test(firstPoint_) : history::TestIndexRow{};
   endedAt_ = clock_.LongTime();
   saved_ = false;
-  signature_.clear();
-  outsideSignature_ = false;
+  // Within so far is said of a running test only; the saved test's check says within.
+  signature_ = liveOutside_ ? live_ : "";
+  outsideSignature_ = liveOutside_;
   ShowEnded();
 }
 
@@ -186,12 +187,19 @@ void ResultPanel::SignatureChecked(const std::string& path, const history::TestI
   ShowEnded();
 }
 
+void ResultPanel::LiveSignature(const std::string& line, bool outside) {
+  live_ = line;
+  liveOutside_ = outside;
+  if (state_ == State::Running) ShowRunning();
+}
+
 void ResultPanel::ShowRunning() {
   double elapsed = std::floor(core::SecondsBetween(began_, clock_.SecondsSinceMidnight()));
   b_.verdict.SetText(std::string(PhaseWords(phase_)) + " " +
                      std::to_string(static_cast<long long>(elapsed)) + " s");
-  b_.verdict.SetBackColour(kRunning);
-  b_.reason.SetText("Test began " + beganAt_);
+  // A trace that left its envelope is seen from across the station while the test runs.
+  b_.verdict.SetBackColour(liveOutside_ ? kAmber : kRunning);
+  b_.reason.SetText("Test began " + beganAt_ + (live_.empty() ? "" : ". " + live_));
   const std::string last = JudgeWithSignature(completion_, ended_, outsideSignature_).words;
   b_.where.SetText(endedAt_.empty() ? std::string() : "Last test: " + last + ". " + WhereText());
   b_.when.SetText("");

@@ -65,6 +65,10 @@ class ResultPanel {
   // A saved test checked against its part's signature reference: shown with the test it is.
   // A pass outside its signature is no plain pass.
   void SignatureChecked(const std::string& path, const history::TestIndexRow& checked);
+  // The running test's live signature check: within so far, or where it left the envelope
+  // (empty for a part without a reference). It stands for the ended test until the saved
+  // test's check replaces it.
+  void LiveSignature(const std::string& line, bool outside);
 
  private:
   enum class State { NoTest, Running, Ended };
@@ -94,6 +98,8 @@ class ResultPanel {
   records::SaveOutcome outcome_;
   std::string signature_;  // the ended test's signature cell ("within"); empty without one
   bool outsideSignature_ = false;
+  std::string live_;  // the running test's live signature line
+  bool liveOutside_ = false;
 };
 
 }  // namespace app

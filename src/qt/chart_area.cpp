@@ -48,6 +48,7 @@ ChartArea::ChartArea(app::LeakMainForm& model, RasterSurface& chart, QWidget& pa
       axis_(Labels(model.Axis, Qt::AlignRight | Qt::AlignVCenter, *this)),
       timeAxis_(Labels(model.TimeAxis, Qt::AlignHCenter | Qt::AlignTop, *this)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  chart_->ShowEnvelope(model.Envelope);
   for (auto& axis : model.Axis) Mirror(*axis, *this, [this] { Arrange(); });
   Arrange();
 }

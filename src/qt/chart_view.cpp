@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/signature_envelope.h"
+#include "qt/control_bindings.h"
 #include "qt/raster_surface.h"
 #include "trend/grid_picture.h"
 
@@ -43,6 +45,14 @@ QSize ChartView::DesignedSize() {
 
 QSize ChartView::sizeHint() const { return DesignedSize(); }
 
+void ChartView::ShowEnvelope(app::SignatureEnvelope& envelope) {
+  envelope_ = &envelope;
+  Mirror(envelope, *this, [this] {
+    envelopeChanged_ = true;
+    update();
+  });
+}
+
 void ChartView::CollectChanges() {
   pending_ |= surface_.TakeDirtyRect();
   if (!pending_.isEmpty() && !frame_.isActive()) frame_.start();
@@ -76,11 +86,23 @@ void ChartView::paintEvent(QPaintEvent* event) {
     if (!changed.isEmpty()) update(ToLogical(changed, ratio));
     image = &layer_.Image();
   }
-  QPainter painter(this);
-  for (const QRect& area : event->region()) {
-    QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-    painter.drawImage(QRectF(area), *image, source);
+  if (envelope_ != nullptr && (envelopeChanged_ || underlaySize_ != image->size())) {
+    underlay_.Place(envelope_->Bands(), image->size());
+    underlaySize_ = image->size();
+    envelopeChanged_ = false;
   }
+  QPainter painter(this);
+  for (const QRect& area : event->region()) PaintArea(painter, area, *image, ratio);
+}
+
+void ChartView::PaintArea(QPainter& painter, const QRect& area, const QImage& image, qreal ratio) {
+  QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+  if (underlay_.Empty()) {
+    painter.drawImage(QRectF(area), image, source);
+    return;
+  }
+  QImage shown = underlay_.Under(image, source.toAlignedRect());
+  painter.drawImage(QRectF(area), shown, QRectF(shown.rect()));
 }
 
 }  // namespace qtui

@@ -5,6 +5,11 @@
 #include <QWidget>
 
 #include "qt/chart_layer.h"
+#include "qt/envelope_underlay.h"
+
+namespace app {
+class SignatureEnvelope;
+}
 
 namespace qtui {
 
@@ -24,6 +29,8 @@ class ChartView : public QWidget {
   QSize minimumSizeHint() const override { return sizeHint(); }
   // The designed size, in the widget's own (logical) pixels.
   static QSize DesignedSize();
+  // The part's signature envelope, shown under the traces as it changes.
+  void ShowEnvelope(app::SignatureEnvelope& envelope);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,12 +39,18 @@ class ChartView : public QWidget {
   bool AtDesignedSize() const { return size() == DesignedSize(); }
   void CollectChanges();
   void Repaint();
+  // The chart's image in `area` (image pixels) as shown: with the envelope under its traces.
+  void PaintArea(QPainter& painter, const QRect& area, const QImage& image, qreal ratio);
 
   RasterSurface& surface_;
   ChartLayer layer_;
   QRect pending_;  // raster image pixels changed and not yet repainted
   QRect unseen_;   // raster image pixels changed while the layer was not shown
   QTimer frame_;
+  const app::SignatureEnvelope* envelope_ = nullptr;
+  EnvelopeUnderlay underlay_;
+  QSize underlaySize_;  // the image size the underlay was placed on
+  bool envelopeChanged_ = false;
 };
 
 }  // namespace qtui
