@@ -14,6 +14,14 @@ constexpr std::chrono::seconds kTotalKept{10};
 // How long the plant database may take over a table before the window says it does not answer.
 constexpr std::chrono::seconds kPlantPatience{5};
 
+bool LetsAllThrough(const HistoryFilter& filter) {
+  auto blank = [](const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+  };
+  return !filter.fromMs && !filter.toMs && !filter.partNumber && blank(filter.testSeries) &&
+         blank(filter.station) && !filter.aboveLimitOnly && !filter.outsideSignatureOnly;
+}
+
 }  // namespace
 
 HistoryTable::HistoryTable(TestHistoryWindow& window, TestHistory& history)
@@ -159,6 +167,12 @@ void HistoryTable::ShowPlant(std::shared_ptr<PlantTableRows> rows, std::string e
   problem_.clear();
   plantProblem_ = error.empty() ? "" : "The plant database cannot be read: " + error;
   paged_ = std::move(rows);
+  if (LetsAllThrough(paged_->Query().filter)) {
+    // Every test is shown: the count just made is the plant's, no need to count again.
+    total_ = paged_->Counts().shown;
+    totalAt_ = std::chrono::steady_clock::now();
+    totalDue_ = false;
+  }
   window_.Tests.SetRowSource(paged_);
   ShowSort();
   ShowSummary();
