@@ -5,6 +5,7 @@
 #include <map>
 
 #include "history/index_row_reader.h"
+#include "history/signature_checks.h"
 
 namespace history {
 namespace {
@@ -43,7 +44,6 @@ void IndexScan::Start(std::vector<std::string> folders) {
   next_ = 0;
   summary_ = {};
   error_.clear();
-  checks_ = SignatureChecks::Of(index_);
   std::vector<std::string> gone;
   for (const std::string& folder : folders) PlanFolder(folder, gone);
   running_ = !plan_.empty();
@@ -89,6 +89,9 @@ bool IndexScan::Step(int maxFiles) {
   std::vector<TestIndexRow> rows;
   std::vector<std::string> gone;
   ScanSummary read;
+  // Read again at each step: a reference made or removed meanwhile (its part re-checked between
+  // two steps) holds for the files read from now on.
+  const SignatureChecks checks = SignatureChecks::Of(index_);
   std::size_t end = std::min(plan_.size(), next_ + static_cast<std::size_t>(std::max(maxFiles, 1)));
   for (std::size_t i = next_; i < end; ++i) {
     const Planned& file = plan_[i];
@@ -99,7 +102,7 @@ bool IndexScan::Step(int maxFiles) {
       continue;
     }
     rows.push_back(IndexRowOf(file.path, *text, file.stamp));
-    checks_.Mark(rows.back(), *text);
+    checks.Mark(rows.back(), *text);
     ++(file.known ? read.changed : read.added);
     if (!rows.back().damage.empty()) ++read.damaged;
   }

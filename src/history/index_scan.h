@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/platform/file_system.h"
-#include "history/signature_checks.h"
 #include "history/test_index.h"
 
 namespace history {
@@ -59,7 +58,6 @@ class IndexScan {
   TestIndex& index_;
   const core::FileSystem& files_;
   std::vector<Planned> plan_;
-  SignatureChecks checks_;  // the references as the scan started
   std::size_t next_ = 0;
   bool running_ = false;
   ScanSummary summary_;
