@@ -1,8 +1,9 @@
 // The Test History window opened over ten thousand tests, built and first painted: the view
 // alone, and the whole way from the menu item in the program (the index read, the table
 // filled, the files compared with the index), measured as the worst hold of the event loop;
-// the rows replaced in an open window, as a re-sort does; and a control chart of 21,000 tests
-// shown and painted again. history_stall_bench takes every action over 50,000 tests.
+// the rows replaced in an open window, as a re-sort does; a control chart of 21,000 tests
+// shown and painted again, and the statistics of one of 50,000 chosen anew. history_stall_bench
+// takes every action over 50,000 tests.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +101,34 @@ void BM_RepaintTheControlChartOf21000Tests(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(window->grab());
 }
 BENCHMARK(BM_RepaintTheControlChartOf21000Tests)->Unit(benchmark::kMillisecond);
+
+// The operator changes a control chart's statistics (a reference period, a split, the yield
+// by week and back) over 50,000 tests: the statistics made again and the window painted, all
+// on the user-interface thread.
+void BM_ControlChartChoiceOver50000Tests(benchmark::State& state) {
+  std::vector<history::ChartPoint> points;
+  std::vector<history::ChartPointFacts> facts;
+  for (int i = 0; i < 50000; ++i) {
+    points.push_back({1070898312000 + i * 1200000LL, 2 + (i * 37) % 600 / 100.0,
+                      "/leak/1208A1." + std::to_string(i), i % 3 == 0 ? "LINE2" : ""});
+    facts.push_back({i % 2 == 0 ? "A1" : "B2", i % 11 != 0, std::nullopt});
+  }
+  history::ControlChartWindow model;
+  model.SetChart(history::BuildControlChart(12, points, 5, facts));
+  std::unique_ptr<QWidget> window(qtui::BuildControlChartView(model));
+  window->show();
+  window->grab();
+  history::ChartQualityChoice changed;
+  changed.referenceToMs = points[1000].testedAtMs;
+  changed.split = history::QualitySplit::kSeries;
+  changed.period = history::YieldPeriod::kWeek;
+  bool flip = false;
+  for (auto _ : state) {
+    model.SetChoice((flip = !flip) ? changed : history::ChartQualityChoice{});
+    benchmark::DoNotOptimize(window->grab());
+  }
+}
+BENCHMARK(BM_ControlChartChoiceOver50000Tests)->Unit(benchmark::kMillisecond);
 
 // A short stored test: the opening's cost is in the number of tests, not in their lines.
 std::string ShortTest(int i) {

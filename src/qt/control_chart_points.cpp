@@ -141,31 +141,38 @@ void ControlChartPoints::Render(qreal pixelRatio) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(-area.topLeft());
   painter.setClipRect(area);
-  const int groups = lines_.groupOf.empty()
-                         ? 1
-                         : 1 + *std::max_element(lines_.groupOf.begin(), lines_.groupOf.end());
-  for (int group = 0; group < groups; ++group) DrawGroup(painter, places, group, pixelRatio);
-  const MarkerPlaces beyond = DistinctMarkers(places, lines_.isBeyond, pixelRatio);
-  Stamp(painter, beyond.beyond, Marker(kBeyondColour, pixelRatio, false));
-  const MarkerPlaces flagged = DistinctMarkers(places, lines_.isFlagged, pixelRatio);
-  Stamp(painter, flagged.beyond, Marker(kFlagColour, pixelRatio, true));
+  const MarkerPlaces markers = DistinctMarkers(places, lines_.isBeyond, pixelRatio);
+  if (lines_.groupOf.empty()) {
+    DrawLine(painter, places, kLineColour, pixelRatio);
+    Stamp(painter, markers.within, Marker(kWithinColour, pixelRatio, false));
+  } else {
+    const int groups = 1 + *std::max_element(lines_.groupOf.begin(), lines_.groupOf.end());
+    for (int group = 0; group < groups; ++group) DrawGroup(painter, places, group, pixelRatio);
+  }
+  Stamp(painter, markers.beyond, Marker(kBeyondColour, pixelRatio, false));
+  QPolygonF flagged;
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (at < lines_.isFlagged.size() && lines_.isFlagged[at]) flagged << places[i];
+  }
+  Stamp(painter, DistinctMarkers(flagged, {}, pixelRatio).within,
+        Marker(kFlagColour, pixelRatio, true));
   pictureFor_ = PlacingNow();
   pictureRatio_ = pixelRatio;
 }
 
 void ControlChartPoints::DrawGroup(QPainter& painter, const QPolygonF& places, int group,
                                    qreal pixelRatio) const {
-  const bool split = !lines_.groupOf.empty();
   QPolygonF own;
   std::vector<bool> ownBeyond;
   for (qsizetype i = 0; i < places.size(); ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (split && (at >= lines_.groupOf.size() || lines_.groupOf[at] != group)) continue;
+    if (at >= lines_.groupOf.size() || lines_.groupOf[at] != group) continue;
     own << places[i];
     ownBeyond.push_back(at < lines_.isBeyond.size() && lines_.isBeyond[at]);
   }
   const QColor colour = GroupColour(group);
-  DrawLine(painter, own, split ? colour : kLineColour, pixelRatio);
+  DrawLine(painter, own, colour, pixelRatio);
   Stamp(painter, DistinctMarkers(own, ownBeyond, pixelRatio).within,
         Marker(colour, pixelRatio, false));
 }

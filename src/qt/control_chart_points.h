@@ -52,7 +52,7 @@ class ControlChartPoints : public QGraphicsObject {
   // The tests' places in the scene, for the plot area and axes as they are now.
   const QPolygonF& Places();
   void Render(qreal pixelRatio);
-  // The line and the markers of the points whose group is `group` (all when not split).
+  // The line and the markers within the limits of the points of a split's group.
   void DrawGroup(QPainter& painter, const QPolygonF& places, int group, qreal pixelRatio) const;
 
   QChart& chart_;
