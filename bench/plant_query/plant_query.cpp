@@ -115,9 +115,6 @@ std::string FillPlant(plant_test::ThrowawayCluster& cluster, int tests) {
              " round((0.4 + random() * 0.9)::numeric, 4)::float8 AS rh"
              " FROM generate_series(0::bigint, %1 - 1) i) g")
              .arg(tests);
-  // The highest flow down with the tests without one last, as the history sorts it.
-  sql << QStringLiteral(
-      "CREATE INDEX plant_tests_read_highest_down ON plant_tests (read_highest NULLS FIRST)");
   sql << QStringLiteral("VACUUM ANALYZE plant_tests");
   cluster.AsAdministrator([&](QSqlDatabase db) {
     plant::PlantAdmin admin(db);

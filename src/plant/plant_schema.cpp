@@ -63,7 +63,9 @@ constexpr const char* kAccess[] = {
     "CREATE INDEX plant_tests_tested_at ON plant_tests (tested_at_ms)",
     "CREATE INDEX plant_tests_part ON plant_tests (part_number, tested_at_ms)",
     "CREATE INDEX plant_tests_station ON plant_tests (station, tested_at_ms)",
-    "CREATE INDEX plant_tests_read_highest ON plant_tests (read_highest)",
+    // The history puts tests without a flow first going up and last going down: this order
+    // read forwards or backwards.
+    "CREATE INDEX plant_tests_read_highest ON plant_tests (read_highest NULLS FIRST)",
     // A station's role writes only rows under its own name; everyone who may read reads all.
     "ALTER TABLE plant_tests ENABLE ROW LEVEL SECURITY",
     "CREATE POLICY plant_tests_read ON plant_tests FOR SELECT USING (true)",
