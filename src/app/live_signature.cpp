@@ -21,14 +21,10 @@ std::string LiveSignature::HoldFile(const core::FileSystem& files, const std::st
 }
 
 void LiveSignature::Packet(const std::string& status, double partNumber) {
-  stored_.reset();
   Show(check_.Packet(status, partNumber));
 }
 
-void LiveSignature::Plotted(const std::string& status, std::int32_t offset, std::int16_t next) {
-  if (!stored_) return;
-  const history::LivePoint point{stored_->first, stored_->second, offset, next};
-  stored_.reset();
+void LiveSignature::Plotted(const std::string& status, const history::LivePoint& point) {
   Show(check_.Point(status, point));
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "app/result_panel.h"
@@ -28,10 +27,8 @@ class LiveSignature {
 
   // Each packet, before it is plotted.
   void Packet(const std::string& status, double partNumber);
-  // Live plotting stored a point; it is checked once the packet's plotting is done, when the
-  // chart knows where its next point goes.
-  void Stored(std::int16_t x, std::int16_t y) { stored_ = {x, y}; }
-  void Plotted(const std::string& status, std::int32_t offset, std::int16_t next);
+  // A point live plotting kept in the chart memory, with the status it was stored with.
+  void Plotted(const std::string& status, const history::LivePoint& point);
 
  private:
   void Show(bool changed);
@@ -40,7 +37,6 @@ class LiveSignature {
   ResultPanel& panel_;
   history::HeldSignatureReferences references_;
   history::LiveSignatureCheck check_;
-  std::optional<std::pair<std::int16_t, std::int16_t>> stored_;
   std::uint64_t bandsShown_ = 0;
 };
 

@@ -119,10 +119,17 @@ void Program::CalibrateData() {
 }
 std::int32_t Program::CalcChartBias() { return chartScale_.CalcChartBias(); }
 void Program::PlotHist(std::int16_t& y) {
+  const std::int16_t stored = chartMemory.ChartIndex;
   plotter_->PlotHist(y);
+  // A point kept in the chart memory moved its index on by one. The point stored at a new
+  // test's first packet is not kept: the restart sets the index back and the next point takes
+  // its place, as in the saved test.
+  if (chartMemory.ChartIndex != (stored + 1) % trend::ChartMemory::kUsedEntries) return;
+  const auto at = static_cast<std::size_t>(stored);
   // A position past the chart's end is where the next point wraps to the start.
   const std::int16_t next = plotState.ChartPosition > 769 ? 0 : plotState.ChartPosition;
-  liveSignature_.Plotted(livePacket.TestStatus, plotState.TempCompOffset, next);
+  liveSignature_.Plotted(livePacket.TestStatus, {chartMemory.ChartX[at], chartMemory.ChartY[at],
+                                                 plotState.TempCompOffset, next});
 }
 
 history::LiveChartScale Program::ChartScaleNow() const {

@@ -6,7 +6,6 @@
 namespace app {
 
 void Program::WireWindows() {
-  plotter_->OnPointStored([this](std::int16_t x, std::int16_t y) { liveSignature_.Stored(x, y); });
   saver_.OnOutcome([this](const records::SaveOutcome& outcome) { resultPanel_.Saved(outcome); });
   historyActions_.OnSignatureChecked(
       [this](const std::string& path, const history::TestIndexRow& checked) {

@@ -139,7 +139,7 @@ bool LiveSignatureCheck::CheckPoint(std::size_t phase, const LivePoint& point) {
     Leave(name + " longer than the reference's " + Seconds(envelope.Longest()));
     return true;
   }
-  const double flow = (point.y + double{point.offset} - scale_.flowZeroY) /
+  const double flow = (point.y + static_cast<double>(point.offset) - scale_.flowZeroY) /
                       (scale_.chartMax - scale_.flowZeroY) * scale_.fullScale;
   const double distance = std::abs(flow - envelope.mean[position]);
   const double half = reference_->HalfWidth(which, position);

@@ -54,8 +54,8 @@ void EnvelopeUnderlay::Place(const std::vector<history::EnvelopeBand>& bands, QS
   coverage_ = QImage();
   bounds_ = QRect();
   if (bands.empty() || pixels.isEmpty()) return;
-  coverage_ = QImage(pixels, QImage::Format_Grayscale8);
-  coverage_.fill(0);
+  coverage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  coverage_.fill(Qt::transparent);
   QPainter painter(&coverage_);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::white);
@@ -76,11 +76,11 @@ QImage EnvelopeUnderlay::Under(const QImage& chart, const QRect& area) const {
   if (touched.isEmpty() || coverage_.size() != chart.size()) return chart.copy(area);
   QImage part = chart.copy(area).convertToFormat(QImage::Format_RGB32);
   for (int y = touched.top(); y <= touched.bottom(); ++y) {
-    const uchar* covered = coverage_.constScanLine(y);
+    const auto* covered = reinterpret_cast<const QRgb*>(coverage_.constScanLine(y));
     auto* line = reinterpret_cast<QRgb*>(part.scanLine(y - area.top()));
     for (int x = touched.left(); x <= touched.right(); ++x) {
       QRgb& pixel = line[x - area.left()];
-      if (covered[x] != 0 && IsBackground(pixel)) pixel = Blend(pixel);
+      if (qAlpha(covered[x]) != 0 && IsBackground(pixel)) pixel = Blend(pixel);
     }
   }
   return part;

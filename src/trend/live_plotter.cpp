@@ -98,7 +98,6 @@ void LivePlotter::PlotHist(std::int16_t& y) {
     if (links_.continuous.Checked() || (triggered && InTest(packet_))) {
       DrawChartSegment(state_.ChartPosition, y, state_.PlotIndex);
       StorePoint(memory_, state_.ChartPosition, y, packet_.TestStatus);
-      if (stored_) stored_(state_.ChartPosition, y);
       state_.ChartPosition =
           core::CheckedInt16(std::int64_t{state_.ChartPosition} + scale_.TimeMultiplier);
       UpdateRealTime(clock_, state_.RealTimeStamp, links_.realTimeBox);

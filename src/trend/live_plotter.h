@@ -46,10 +46,6 @@ class LivePlotter {
   void PlotHist(std::int16_t& y);
   void DrawChartSegment(std::int16_t& x, std::int16_t& y, std::int32_t colourIndex);
   std::int32_t CalcTempCompOffset();
-  // Told of each point stored in the chart memory (its position and value), as it is stored.
-  void OnPointStored(std::function<void(std::int16_t x, std::int16_t y)> stored) {
-    stored_ = std::move(stored);
-  }
 
  private:
   const acquisition::LivePacket& packet_;
@@ -64,7 +60,6 @@ class LivePlotter {
   const core::Clock& clock_;
   const PlotColours& colours_;
   LivePlotterLinks links_;
-  std::function<void(std::int16_t, std::int16_t)> stored_;
 };
 
 }  // namespace trend
