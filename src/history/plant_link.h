@@ -9,6 +9,7 @@
 
 #include "history/plant_files.h"
 #include "history/plant_rows.h"
+#include "history/plant_signatures.h"
 #include "history/test_index_row.h"
 
 namespace history {
@@ -44,6 +45,8 @@ struct PlantSetup {
   PlantRowsMaker rows;
   // Other stations' test data files, fetched for graphing, the preview and the printout.
   PlantFilesMaker files;
+  // The signature references the stations share.
+  PlantSignaturesMaker signatures;
 };
 
 }  // namespace history

@@ -1,6 +1,7 @@
 #include "history/signature_actions.h"
 
 #include "history/history_rows.h"
+#include "history/plant_signatures.h"
 #include "history/signature_checks.h"
 #include "history/signature_error.h"
 #include "history/signature_recheck.h"
@@ -103,6 +104,7 @@ void SignatureActions::Keep(const KeptReference& made) {
     return dialogs_.MessageBox("The signature reference cannot be kept: " + kept.message + ".");
   }
   Recheck(made.partNumber);
+  Share(made.partNumber, made);
 }
 
 void SignatureActions::Reference_Click(const TestIndexRow* chosen) {
@@ -150,6 +152,51 @@ void SignatureActions::Remove(double partNumber) {
                                ".");
   }
   Recheck(partNumber);
+  Share(partNumber, std::nullopt);
+}
+
+void SignatureActions::Share(double partNumber, std::optional<KeptReference> kept) {
+  const PlantSignaturesMaker& make = history_.PlantSignatureSource();
+  if (!make) return;
+  history_.Worker().Post(
+      HistoryWorker::Lane::Plant,
+      [this, make, partNumber, kept](HistoryWorkspace&) -> HistoryWorker::Outcome {
+        std::unique_ptr<PlantSignatures> plant = make();
+        std::string error = kept ? plant->Send(*kept) : plant->Remove(partNumber);
+        if (error.empty()) return {};
+        return {[this, partNumber, error] {
+          hooks_.note("The signature reference of " + PartText(partNumber) +
+                      " could not be shared through the plant database: " + error + ".");
+        }};
+      });
+}
+
+// On the plant's lane, with that lane's own connection to the index: the references newer in
+// the plant are kept here; a damaged one is left where it is.
+void SignatureActions::FetchShared() {
+  const PlantSignaturesMaker& make = history_.PlantSignatureSource();
+  if (!make) return;
+  history_.Worker().Post(
+      HistoryWorker::Lane::Plant, [this, make](HistoryWorkspace& w) -> HistoryWorker::Outcome {
+        std::vector<KeptReference> newest;
+        std::string error = make()->Newest(newest);
+        TestIndex* index = w.Index();
+        std::vector<double> taken;
+        for (const KeptReference& shared : newest) {
+          if (!error.empty() || !index) break;
+          std::optional<KeptReference> here = index->ReferenceOf(shared.partNumber);
+          if (here && here->madeMs >= shared.madeMs) continue;
+          if (!SignatureChecks({shared}).Problems().empty()) continue;
+          if (IndexResult kept = index->KeepReference(shared); !kept) error = kept.message;
+          if (error.empty()) taken.push_back(shared.partNumber);
+        }
+        return {[this, taken, error] {
+          if (!error.empty()) {
+            hooks_.note("The plant's signature references could not be taken: " + error + ".");
+          }
+          for (double part : taken) Recheck(part);
+        }};
+      });
 }
 
 void SignatureActions::Recheck(double partNumber) {

@@ -17,7 +17,8 @@ namespace history {
 // replaced and removed, kept in the station's index; every saved test checked against its
 // part's reference, and a part's tests checked again whenever its reference changes. Files are
 // read and checked on the history's worker, on the scan's lane, so a check never overtakes the
-// indexing of its test.
+// indexing of its test. With a plant database the references are shared with every station of
+// the plant: each station sends its own, and the newest of a part is used.
 class SignatureActions {
  public:
   struct Hooks {
@@ -42,11 +43,16 @@ class SignatureActions {
   // A test just saved and indexed: checked on the worker when its part has a reference.
   void CheckSaved(const std::string& path, const std::string& contents);
   void OnChecked(Checked checked) { checked_ = std::move(checked); }
+  // With a plant database: the plant's newest reference of each part taken where it is newer
+  // than this station's, and the part's tests checked against it.
+  void FetchShared();
 
  private:
   void Keep(const KeptReference& made);
   void Remove(double partNumber);
   void Recheck(double partNumber);
+  // This station's reference sent to the plant database (none: taken back there).
+  void Share(double partNumber, std::optional<KeptReference> kept);
 
   TestHistoryWindow& window_;
   TestHistory& history_;

@@ -83,6 +83,7 @@ bool TestHistory::UsePlant(const PlantSetup& setup) {
   }
   station_ = setup.station;
   plantFiles_ = setup.files;
+  plantSignatures_ = setup.signatures;
   plant_ = setup.connect(DatabasePath());
   return true;
 }

@@ -47,6 +47,8 @@ class TestHistory {
   PlantLink* Plant() { return plant_.get(); }
   // Other stations' files from the plant database; empty without one.
   const PlantFilesMaker& PlantFileSource() const { return plantFiles_; }
+  // The signature references shared through the plant database; empty without one.
+  const PlantSignaturesMaker& PlantSignatureSource() const { return plantSignatures_; }
   // Where copies of other stations' test data files are kept, beside the index.
   std::string PlantCopiesFolder() const;
   const std::string& Station() const { return station_; }
@@ -77,6 +79,7 @@ class TestHistory {
   std::string writeProblem_;
   std::string station_;
   PlantFilesMaker plantFiles_;
+  PlantSignaturesMaker plantSignatures_;
   std::unique_ptr<PlantLink> plant_;  // last: its worker reads the index file
 };
 

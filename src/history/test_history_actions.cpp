@@ -85,6 +85,7 @@ void TestHistoryActions::Show_Click() {
   table_.SetNote({});
   Reload();
   StartScan();
+  signatures_.FetchShared();
   window_.ScanProgress.SetProgress(0, 0);  // busy until the folders are listed
   window_.ScanProgress.SetVisible(true);
   window_.CancelScan.SetVisible(true);
@@ -189,6 +190,7 @@ void TestHistoryActions::StartPlant(const PlantSetup& setup) {
     // The tests stored before the plant database was given are found and queued now, not
     // first when someone opens the history.
     StartScan();
+    signatures_.FetchShared();
   }
   if (!told.empty()) links_.notice.SetText(told);
 }

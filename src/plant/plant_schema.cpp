@@ -33,6 +33,12 @@ constexpr const char* kLayoutTable =
     "CREATE TABLE plant_layout (layout INTEGER NOT NULL,"
     " made_at TIMESTAMPTZ NOT NULL DEFAULT now())";
 
+// The stations' signature references: one per station and part, the newest of a part used.
+constexpr const char* kSignatureTable =
+    "CREATE TABLE plant_signatures (station TEXT NOT NULL DEFAULT current_user,"
+    " part_number DOUBLE PRECISION NOT NULL, made_ms BIGINT NOT NULL, reference TEXT NOT NULL,"
+    " sent_at TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (station, part_number))";
+
 constexpr const char* kTables[] = {
     // Role groups are the cluster's: made once, kept when a database is made again.
     "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'plant_station')"
@@ -49,13 +55,15 @@ constexpr const char* kTables[] = {
     " data_lines INTEGER, read_highest DOUBLE PRECISION NULL, read_last DOUBLE PRECISION NULL,"
     " above_limit INTEGER, damage TEXT, revision BIGINT, file_bytes BYTEA,"
     " file_rebuilt BOOLEAN NOT NULL DEFAULT false,"
-    " sent_at TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (station, path))"};
+    " sent_at TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (station, path))",
+    kSignatureTable};
 
 // The older layout's table takes the new columns in place; its rows keep their stations.
 constexpr const char* kMoveTable[] = {
     kLayoutTable, "INSERT INTO plant_layout (layout) VALUES (2)",
     "ALTER TABLE plant_tests ALTER COLUMN station SET DEFAULT current_user,"
-    " ADD COLUMN file_bytes BYTEA, ADD COLUMN file_rebuilt BOOLEAN NOT NULL DEFAULT false"};
+    " ADD COLUMN file_bytes BYTEA, ADD COLUMN file_rebuilt BOOLEAN NOT NULL DEFAULT false",
+    kSignatureTable};
 
 // The filters of the history's plant view and of people's queries; the primary key serves the
 // station's own upserts.
@@ -92,7 +100,15 @@ constexpr const char* kAccess[] = {
     " to_timestamp(max(tested_at_ms) / 1000.0) AS last_tested_at,"
     " count(*) FILTER (WHERE above_limit <> 0) AS tests_above_limit FROM plant_tests GROUP BY "
     "station",
-    "GRANT SELECT ON plant_test_results, plant_station_activity TO plant_station, plant_reader"};
+    "GRANT SELECT ON plant_test_results, plant_station_activity TO plant_station, plant_reader",
+    // Every station reads every reference and writes, replaces and takes back only its own.
+    "ALTER TABLE plant_signatures ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY plant_signatures_read ON plant_signatures FOR SELECT USING (true)",
+    "CREATE POLICY plant_signatures_own ON plant_signatures FOR ALL TO plant_station"
+    " USING (station = current_user) WITH CHECK (station = current_user)",
+    "REVOKE ALL ON plant_signatures FROM PUBLIC",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON plant_signatures TO plant_station",
+    "GRANT SELECT ON plant_signatures TO plant_reader"};
 
 QString ColumnList() {
   QStringList names;

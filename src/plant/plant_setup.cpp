@@ -3,6 +3,7 @@
 #include "plant/plant_file_fetch.h"
 #include "plant/plant_query.h"
 #include "plant/plant_sender.h"
+#include "plant/plant_signature_share.h"
 #include "plant/plant_settings.h"
 
 namespace plant {
@@ -25,6 +26,10 @@ history::PlantSetup ReadPlantSetup(const std::string& folder) {
   };
   setup.files = [settings = read.settings] {
     return std::unique_ptr<history::PlantFiles>(std::make_unique<PlantFileFetch>(settings));
+  };
+  setup.signatures = [settings = read.settings] {
+    return std::unique_ptr<history::PlantSignatures>(
+        std::make_unique<PlantSignatureShare>(settings));
   };
   return setup;
 }

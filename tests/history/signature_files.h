@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "history/signature_text.h"
+#include "history/test_index.h"
 #include "records/test_file_writer.h"
 
 namespace history {
@@ -31,6 +33,15 @@ inline std::string SignatureFileText(int variant, bool blockedFill = false, doub
   for (int i = 0; i < 15; ++i) add(485, "R");
   test.data.push_back({0, 0, 0, ""});
   return records::FormatTestFile(test);
+}
+
+// The reference of part 12 made from SignatureFileText's good variants 0 to 9.
+inline KeptReference GoodReference(std::int64_t madeMs) {
+  std::vector<SignatureCurve> curves;
+  for (int i = 0; i < 10; ++i) {
+    curves.push_back(CurveOfText("1208A1." + std::to_string(i), SignatureFileText(i)));
+  }
+  return {12, madeMs, SignatureText(SignatureReference::Make(curves, madeMs))};
 }
 
 }  // namespace history

@@ -11,20 +11,10 @@
 #include "core/platform/local_file_system.h"
 #include "history/index_scan.h"
 #include "history/signature_files.h"
-#include "history/signature_text.h"
 #include "history/test_index.h"
 
 namespace history {
 namespace {
-
-// The reference of part 12 made from SignatureFileText's good variants 0 to 9.
-KeptReference GoodReference(std::int64_t madeMs) {
-  std::vector<SignatureCurve> curves;
-  for (int i = 0; i < 10; ++i) {
-    curves.push_back(CurveOfText("1208A1." + std::to_string(i), SignatureFileText(i)));
-  }
-  return {12, madeMs, SignatureText(SignatureReference::Make(curves, madeMs))};
-}
 
 class SignatureIndexTest : public ::testing::Test {
  protected:

@@ -32,8 +32,9 @@ void PlantDatabaseTest::SetUpTestSuite() {
 void PlantDatabaseTest::TearDownTestSuite() { cluster_.reset(); }
 
 void PlantDatabaseTest::DropTables() {
-  Cluster().Query(
-      QStringLiteral("DROP TABLE IF EXISTS plant_data_lines, plant_tests, plant_layout CASCADE"));
+  Cluster().Query(QStringLiteral(
+      "DROP TABLE IF EXISTS plant_data_lines, plant_tests, plant_signatures, plant_layout"
+      " CASCADE"));
 }
 
 void PlantDatabaseTest::SetUp() {
