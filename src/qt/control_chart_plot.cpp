@@ -21,12 +21,6 @@ namespace {
 // tests the limits must still show.
 constexpr qreal kPointsUnderTheLines = 3.5;
 
-QPen LinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-  QPen pen(colour, 2, style);
-  pen.setCosmetic(true);
-  return pen;
-}
-
 void Show(QXYSeries& series, const QList<QPointF>& points) {
   series.replace(points);
   // An absent line leaves the legend too.
@@ -35,9 +29,25 @@ void Show(QXYSeries& series, const QList<QPointF>& points) {
 
 }  // namespace
 
+const QColor ControlChartPlot::kCentreColour(0, 128, 0);
+const QColor ControlChartPlot::kLimitColour(230, 120, 0);
+
+QPen ChartLinePen(const QColor& colour, Qt::PenStyle style) {
+  QPen pen(colour, 2, style);
+  pen.setCosmetic(true);
+  return pen;
+}
+
+void UseTheRoom(QChart& chart) {
+  constexpr int kMargin = 4;
+  chart.setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+  chart.setBackgroundRoundness(0);
+}
+
 ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* parent)
     : QChartView(new QChart, parent), model_(model) {
   setRenderHint(QPainter::Antialiasing);
+  UseTheRoom(*chart());
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
   chart()->legend()->setAlignment(Qt::AlignBottom);
@@ -48,10 +58,10 @@ ControlChartPlot::ControlChartPlot(history::ControlChartWindow& model, QWidget* 
   flow_->setTitleText("Read-phase highest flow");
   chart()->addAxis(time_, Qt::AlignBottom);
   chart()->addAxis(flow_, Qt::AlignLeft);
-  centre_ = AddLine("Centre", "Centre", LinePen(QColor(0, 128, 0)));
-  upper_ = AddLine("UpperLimit", "UCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
-  lower_ = AddLine("LowerLimit", "LCL", LinePen(QColor(230, 120, 0), Qt::DashLine));
-  leak_ = AddLine("LeakLimit", "Leak limit", LinePen(QColor(150, 0, 170), Qt::DashDotLine));
+  centre_ = AddLine("Centre", "Centre", ChartLinePen(kCentreColour));
+  upper_ = AddLine("UpperLimit", "UCL", ChartLinePen(kLimitColour, Qt::DashLine));
+  lower_ = AddLine("LowerLimit", "LCL", ChartLinePen(kLimitColour, Qt::DashLine));
+  leak_ = AddLine("LeakLimit", "Leak limit", ChartLinePen(QColor(150, 0, 170), Qt::DashDotLine));
   within_ = AddLegendEntry("Points", "Within limits", ControlChartPoints::kWithinColour);
   beyond_ = AddLegendEntry("BeyondPoints", "Beyond a limit", ControlChartPoints::kBeyondColour);
   flagged_ = AddLegendEntry("FlaggedPoints", "Run rule fired", ControlChartPoints::kFlagColour);

@@ -13,6 +13,12 @@ namespace qtui {
 
 class ControlChartPoints;
 
+// A line of a control chart: two pixels wide at any scale.
+QPen ChartLinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
+// A chart with little room around its plot area and square corners, so that a window cut to
+// the space beside the main window still shows its axes legibly.
+void UseTheRoom(QChart& chart);
+
 // The chart of a control chart window: the tests' line in time order and their points (red
 // where beyond a control limit or the leak limit, ringed where a run rule flags them; a line
 // and a colour per group when split), drawn by a layer of their own, under the centre line,
@@ -23,6 +29,9 @@ class ControlChartPlot : public QChartView {
   Q_OBJECT
 
  public:
+  static const QColor kCentreColour;
+  static const QColor kLimitColour;
+
   ControlChartPlot(history::ControlChartWindow& model, QWidget* parent);
 
   const ControlChartPoints& Points() const { return *points_; }

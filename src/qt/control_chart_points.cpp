@@ -60,11 +60,11 @@ const QColor ControlChartPoints::kBeyondColour(220, 0, 0);
 const QColor ControlChartPoints::kFlagColour(0, 0, 0);
 
 QColor ControlChartPoints::GroupColour(int group) {
-  // Apart from each other and from the red of a point beyond, the orange of the limits and
-  // the purple of the leak limit.
+  // Apart from each other and from the red of a point beyond, the green of the centre line,
+  // the orange of the limits and the purple of the leak limit.
   static const QColor kColours[] = {
-      kWithinColour,         QColor(0, 150, 70),  QColor(0, 160, 175),  QColor(150, 95, 40),
-      QColor(110, 110, 110), QColor(140, 140, 0), QColor(230, 90, 170), QColor(90, 60, 200)};
+      kWithinColour,       QColor(0, 165, 180),   QColor(150, 95, 40), QColor(230, 90, 170),
+      QColor(140, 140, 0), QColor(110, 110, 110), QColor(100, 70, 220)};
   constexpr int kCount = static_cast<int>(std::size(kColours));
   return kColours[((group % kCount) + kCount) % kCount];
 }

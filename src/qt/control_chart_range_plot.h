@@ -25,13 +25,10 @@ class ControlChartRangePlot : public QChartView {
 
   const ControlChartPoints& Points() const { return *points_; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QLineSeries* AddLine(const char* name, const QPen& pen);
   void Redraw();
-  // Under the individuals chart's plot area, the full height of this view but its margins.
+  // The plot area under the individuals chart's, from left to right.
   void Align();
 
   history::ControlChartWindow& model_;

@@ -22,11 +22,13 @@ namespace {
 // Room for a few weeks of tests with their dates legible on the time axis, and within a
 // 1024 x 768 screen.
 constexpr int kWindowCharacters = 120;
-constexpr int kWindowLines = 38;
+constexpr int kWindowLines = 48;
 constexpr int kYieldCharacters = 30;
 constexpr int kDateCharacters = 11;
-// The individuals chart over the moving-range chart, three to one.
+// The individuals chart over the moving-range chart, three to one, the latter legible however
+// short the window.
 constexpr int kIndividualsStretch = 3;
+constexpr int kRangeLines = 8;
 
 // The reference period of the limits, the split and the yield period.
 QHBoxLayout* Choices(history::ControlChartWindow& model, QWidget& window) {
@@ -58,6 +60,7 @@ QHBoxLayout* ChartsAndYield(history::ControlChartWindow& model, QWidget& picture
   charts->addWidget(plot, kIndividualsStretch);
   auto* ranges = new ControlChartRangePlot(model, *plot, &picture);
   ranges->setObjectName("MovingRangeChart");
+  ranges->setMinimumHeight(picture.fontMetrics().height() * kRangeLines);
   charts->addWidget(ranges, 1);
   auto* yield = new QVBoxLayout;
   QLabel* heading = MakeLabel(model.YieldHeading, picture);
