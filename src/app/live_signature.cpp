@@ -6,22 +6,41 @@
 namespace app {
 
 LiveSignature::LiveSignature(SignatureEnvelope& envelope, ResultPanel& panel,
+                             history::TestHistory& history,
                              std::function<history::LiveChartScale()> scale)
-    : envelope_(envelope), panel_(panel), check_(references_, std::move(scale)) {}
+    : envelope_(envelope),
+      panel_(panel),
+      history_(history),
+      check_(*this, std::move(scale)) {}
 
 std::string LiveSignature::HoldFile(const core::FileSystem& files, const std::string& path) {
   std::optional<std::string> text = files.ReadFile(path);
   if (!text) return "The signature reference " + path + " cannot be read.";
   try {
-    references_.Hold(history::SignatureFromText(*text));
+    held_.Hold(history::SignatureFromText(*text));
   } catch (const history::SignatureError& error) {
     return path + ": " + error.what();
   }
   return {};
 }
 
+std::shared_ptr<const history::SignatureReference> LiveSignature::Of(double partNumber) const {
+  auto reference = held_.Of(partNumber);
+  return reference ? reference : indexed_.Of(partNumber);
+}
+
+// On the worker: read when plotting first hands a packet over, and after each test, so a
+// reference made or removed in the Test History holds from the next test on.
+void LiveSignature::ReadIndex() {
+  if (history_.DataFolder().empty()) return;
+  indexed_.Refresh(history_.Worker());
+}
+
 void LiveSignature::Packet(const std::string& status, double partNumber) {
+  const bool running = check_.Running();
   Show(check_.Packet(status, partNumber));
+  if (!indexRead_ || (running && !check_.Running())) ReadIndex();
+  indexRead_ = true;
 }
 
 void LiveSignature::Plotted(const std::string& status, const history::LivePoint& point) {

@@ -2,26 +2,32 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <memory>
 #include <string>
 
 #include "app/result_panel.h"
 #include "app/signature_envelope.h"
 #include "core/platform/file_system.h"
 #include "history/held_signature_references.h"
+#include "history/indexed_signature_references.h"
 #include "history/live_signature_check.h"
+#include "history/test_history.h"
 
 namespace app {
 
 // The live signature check wired to what shows it: fed each packet and each stored point on
 // the user-interface thread, it hands the envelope to the chart's layer and its line to the
-// result panel only when they change, so a packet costs a comparison.
-class LiveSignature {
+// result panel only when they change, so a packet costs a comparison. A part's reference is
+// the one the station's index keeps, read again after each test; one held from a file stands
+// for its part whatever the index keeps.
+class LiveSignature : private history::SignatureReferences {
  public:
-  LiveSignature(SignatureEnvelope& envelope, ResultPanel& panel,
+  LiveSignature(SignatureEnvelope& envelope, ResultPanel& panel, history::TestHistory& history,
                 std::function<history::LiveChartScale()> scale);
 
-  // The references the check takes a test's from, as its test begins.
-  history::HeldSignatureReferences& References() { return references_; }
+  // References held apart from the index.
+  history::HeldSignatureReferences& Held() { return held_; }
   // Holds the reference kept in a file (its text form); returns why it could not, or empty.
   std::string HoldFile(const core::FileSystem& files, const std::string& path);
 
@@ -31,13 +37,18 @@ class LiveSignature {
   void Plotted(const std::string& status, const history::LivePoint& point);
 
  private:
+  std::shared_ptr<const history::SignatureReference> Of(double partNumber) const override;
+  void ReadIndex();
   void Show(bool changed);
 
   SignatureEnvelope& envelope_;
   ResultPanel& panel_;
-  history::HeldSignatureReferences references_;
+  history::TestHistory& history_;
+  history::HeldSignatureReferences held_;
+  history::IndexedSignatureReferences indexed_;
   history::LiveSignatureCheck check_;
   std::uint64_t bandsShown_ = 0;
+  bool indexRead_ = false;
 };
 
 }  // namespace app

@@ -203,7 +203,8 @@ class Program : private acquisition::PacketSink {
                            platform_.files,
                            {[this] { return int{chartMemory.ChartIndex}; },
                             [this](int from) { return TestInChartMemory(from); }}};
-  LiveSignature liveSignature_{mainForm.Envelope, resultPanel_, [this] { return ChartScaleNow(); }};
+  LiveSignature liveSignature_{mainForm.Envelope, resultPanel_, history_,
+                               [this] { return ChartScaleNow(); }};
 };
 
 }  // namespace app

@@ -47,6 +47,8 @@ class LiveSignatureCheck {
   // test left the envelope, or why it is not checked.
   const std::string& Line() const { return line_; }
   bool Outside() const { return outside_; }
+  // A test has begun and not yet ended.
+  bool Running() const { return running_; }
 
  private:
   void Begin(double partNumber);

@@ -13,6 +13,9 @@
 #include "doubles/scripted_serial_port.h"
 #include "history/signature_curve.h"
 #include "history/signature_error.h"
+#include "history/signature_text.h"
+#include "history/test_history.h"
+#include "history/test_index.h"
 #include "qt/envelope_underlay.h"
 #include "qt/picture_surface.h"
 #include "qt/program_views.h"
@@ -107,8 +110,8 @@ class SignatureEnvelopeTest : public ::testing::Test {
     Run(cycle, [&](char, char now) { return now == 'R' && ++read == points; });
   }
 
-  // A reference from the tests saved in the leak folder, held for their part.
-  void HoldReferenceOfSavedTests() {
+  // A reference from the tests saved in the leak folder.
+  history::SignatureReference ReferenceOfSavedTests() {
     std::vector<history::SignatureCurve> curves;
     for (const auto& entry : std::filesystem::directory_iterator(rig_.Leak())) {
       std::ifstream in(entry.path(), std::ios::binary);
@@ -120,8 +123,11 @@ class SignatureEnvelopeTest : public ::testing::Test {
         // not a test data file
       }
     }
-    ASSERT_GE(curves.size(), 10u);
-    program().LiveSignatureCheck().References().Hold(history::SignatureReference::Make(curves, 0));
+    EXPECT_GE(curves.size(), 10u);
+    return history::SignatureReference::Make(curves, 0);
+  }
+  void HoldReferenceOfSavedTests() {
+    program().LiveSignatureCheck().Held().Hold(ReferenceOfSavedTests());
   }
 
   QImage Shown() {
@@ -180,6 +186,24 @@ TEST_F(SignatureEnvelopeTest, ABlockedFillLeavesTheBandAndThePanelSaysWhereAtOnc
   EXPECT_EQ(Reason().find("Outside signature: fill at"), Reason().find(". ") + 2) << Reason();
   EXPECT_EQ(program().mainForm.ResultVerdict.BackColour(), app::ResultPanel::kAmber);
   EXPECT_EQ(Compare(Shown(), chart_.Image().convertToFormat(QImage::Format_RGB32)).changed, 0);
+}
+
+TEST_F(SignatureEnvelopeTest, AReferenceKeptInTheStationsIndexHoldsFromTheNextTestOn) {
+  RunTests(good_, 11);
+  const std::string data = (rig_.Home() / "data").string();
+  std::filesystem::create_directories(data);
+  {
+    history::TestIndex index(data + "/" + history::TestHistory::kDatabaseName);
+    ASSERT_TRUE(index.KeepReference({12, 0, history::SignatureText(ReferenceOfSavedTests())}));
+  }
+  program().UseHistoryFolder(data);
+  RunIntoRead(good_, 5);
+  EXPECT_TRUE(program().mainForm.Envelope.Bands().empty()) << "read again once a test ends";
+  RunTests(good_, 1);
+  for (int step = 0; step < 100 && program().HasBackgroundWork(); ++step) program().BackgroundStep();
+  RunIntoRead(good_, 5);
+  EXPECT_EQ(program().mainForm.Envelope.Bands().size(), 4u);
+  EXPECT_NE(Reason().find("Within signature so far"), std::string::npos) << Reason();
 }
 
 TEST_F(SignatureEnvelopeTest, APartWithoutAReferenceShowsTheChartAsDrawn) {
