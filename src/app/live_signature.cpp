@@ -6,11 +6,12 @@
 namespace app {
 
 LiveSignature::LiveSignature(SignatureEnvelope& envelope, ResultPanel& panel,
-                             history::TestHistory& history,
+                             history::TestHistory& history, const core::FileSystem& files,
                              std::function<history::LiveChartScale()> scale)
     : envelope_(envelope),
       panel_(panel),
       history_(history),
+      files_(files),
       check_(*this, std::move(scale)) {}
 
 std::string LiveSignature::HoldFile(const core::FileSystem& files, const std::string& path) {
@@ -30,9 +31,10 @@ std::shared_ptr<const history::SignatureReference> LiveSignature::Of(double part
 }
 
 // On the worker: read when plotting first hands a packet over, and after each test, so a
-// reference made or removed in the Test History holds from the next test on.
+// reference made or removed in the Test History holds from the next test on. An index not yet
+// made has none, and reading must not make it (the user-interface thread makes it at a save).
 void LiveSignature::ReadIndex() {
-  if (history_.DataFolder().empty()) return;
+  if (history_.DataFolder().empty() || !files_.FileExists(history_.DatabasePath())) return;
   indexed_.Refresh(history_.Worker());
 }
 

@@ -24,7 +24,7 @@ namespace app {
 class LiveSignature : private history::SignatureReferences {
  public:
   LiveSignature(SignatureEnvelope& envelope, ResultPanel& panel, history::TestHistory& history,
-                std::function<history::LiveChartScale()> scale);
+                const core::FileSystem& files, std::function<history::LiveChartScale()> scale);
 
   // References held apart from the index.
   history::HeldSignatureReferences& Held() { return held_; }
@@ -44,6 +44,7 @@ class LiveSignature : private history::SignatureReferences {
   SignatureEnvelope& envelope_;
   ResultPanel& panel_;
   history::TestHistory& history_;
+  const core::FileSystem& files_;
   history::HeldSignatureReferences held_;
   history::IndexedSignatureReferences indexed_;
   history::LiveSignatureCheck check_;

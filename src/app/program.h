@@ -203,7 +203,7 @@ class Program : private acquisition::PacketSink {
                            platform_.files,
                            {[this] { return int{chartMemory.ChartIndex}; },
                             [this](int from) { return TestInChartMemory(from); }}};
-  LiveSignature liveSignature_{mainForm.Envelope, resultPanel_, history_,
+  LiveSignature liveSignature_{mainForm.Envelope, resultPanel_, history_, platform_.files,
                                [this] { return ChartScaleNow(); }};
 };
 
