@@ -19,8 +19,7 @@ ControlChartActions::ControlChartActions(ControlChartWindow& window, core::Dialo
 }
 
 ControlChart ControlChartActions::ChartOf(double partNumber,
-                                          const std::vector<const TestIndexRow*>& tests,
-                                          const VerdictOf& verdictOf) {
+                                          const std::vector<const TestIndexRow*>& tests) {
   std::vector<ChartPoint> points;
   std::vector<ChartPointFacts> facts;
   std::optional<double> leakLimit;
@@ -28,8 +27,9 @@ ControlChart ControlChartActions::ChartOf(double partNumber,
   for (const TestIndexRow* row : tests) {
     if (!row->readHighest) continue;
     points.push_back({row->testedAtMs, *row->readHighest, row->path, row->station});
-    facts.push_back(
-        {row->testSeries, !row->aboveLimit, verdictOf ? verdictOf(*row) : std::optional<bool>()});
+    std::optional<bool> withinSignature;
+    if (!row->signature.empty()) withinSignature = !row->outsideSignature;
+    facts.push_back({row->testSeries, !row->aboveLimit, withinSignature});
     if (!leakLimit || row->testedAtMs >= newest) {
       leakLimit = row->leakLimit;
       newest = row->testedAtMs;

@@ -21,12 +21,10 @@ class ControlChartActions {
   ControlChartActions(ControlChartWindow& window, core::Dialogs& dialogs, core::FileSystem& files,
                       core::TextBox& notice, std::function<void(const ChartPoint&)> graphPoint);
 
-  // A test's signature verdict (within its part's reference or not), none when not known.
-  using VerdictOf = std::function<std::optional<bool>(const TestIndexRow&)>;
-  // The chart of the part from its tests; those without a read phase are left out. Plain
-  // work on the tests, so the history's worker makes it.
-  static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests,
-                              const VerdictOf& verdictOf = {});
+  // The chart of the part from its tests, each with its series, its own leak limit's verdict
+  // and its signature verdict where the index has one; those without a read phase are left
+  // out. Plain work on the tests, so the history's worker makes it.
+  static ControlChart ChartOf(double partNumber, const std::vector<const TestIndexRow*>& tests);
   // Shows a chart made by ChartOf from the tests `filter` lets through.
   void Show(ControlChart chart, const HistoryFilter& filter);
 

@@ -182,33 +182,38 @@ TEST(ControlChartQuality, TheWindowsChoiceIsTypedAndPicked) {
   EXPECT_EQ(window.Yield.Items(), (std::vector<std::string>{"2026-W50: 8 of 10 good, 80.0 %"}));
 }
 
-// The history's rows carry their series, their own leak limit's verdict and, through the
-// optional input, their signature verdict, each kept with its test when put in time order.
+// The history's rows carry their series, their own leak limit's verdict and the signature
+// verdict the index keeps (none where the part has no reference), each kept with its test when
+// put in time order.
 TEST(ControlChartQuality, ChartOfKeepsEachTestsFactsWithItsPoint) {
-  TestIndexRow late, early, unread;
+  TestIndexRow late, early, unchecked, unread;
   late.path = "/leak/late";
   late.testedAtMs = At(8, 8);
   late.readHighest = 6;
   late.aboveLimit = true;
   late.testSeries = "B2";
+  late.signature = "outside: fill 0.30 s, 8.3 sd";
+  late.outsideSignature = true;
   early.path = "/leak/early";
   early.testedAtMs = At(7, 8);
   early.readHighest = 3;
   early.testSeries = "A1";
+  early.signature = "within";
+  unchecked.path = "/leak/unchecked";
+  unchecked.testedAtMs = At(7, 12);
+  unchecked.readHighest = 4;
   unread.testedAtMs = At(7, 9);
-  const ControlChart chart = ControlChartActions::ChartOf(
-      12, {&late, &unread, &early},
-      [](const TestIndexRow& row) { return std::optional(row.path == "/leak/early"); });
-  ASSERT_EQ(chart.facts.size(), 2u);
+  const ControlChart chart = ControlChartActions::ChartOf(12, {&late, &unread, &unchecked, &early});
+  ASSERT_EQ(chart.facts.size(), 3u);
   EXPECT_EQ(chart.points[0].path, "/leak/early");
   EXPECT_EQ(chart.facts[0].series, "A1");
   EXPECT_TRUE(chart.facts[0].withinLeakLimit);
   EXPECT_EQ(chart.facts[0].withinSignature, true);
-  EXPECT_EQ(chart.facts[1].series, "B2");
-  EXPECT_FALSE(chart.facts[1].withinLeakLimit);
-  EXPECT_EQ(chart.facts[1].withinSignature, false);
-  EXPECT_FALSE(ControlChartActions::ChartOf(12, {&early}).facts[0].withinSignature)
-      << "no verdict without the input";
+  EXPECT_EQ(chart.points[1].path, "/leak/unchecked");
+  EXPECT_EQ(chart.facts[1].withinSignature, std::nullopt);
+  EXPECT_EQ(chart.facts[2].series, "B2");
+  EXPECT_FALSE(chart.facts[2].withinLeakLimit);
+  EXPECT_EQ(chart.facts[2].withinSignature, false);
 }
 
 }  // namespace
