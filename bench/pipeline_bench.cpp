@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/configuration.h"
+#include "core/numbers.h"
+#include "history/signature_reference.h"
 #include "qt/raster_surface.h"
 #include "sim/packet.h"
 #include "support/program_rig.h"
@@ -14,11 +17,11 @@ namespace {
 // 9600 baud, 8N1: 960 characters a second, one packet frame every 69 characters.
 constexpr double kLinePacketsPerSecond = 9600.0 / 10.0 / sim::kFrameLength;
 
-// A read-phase packet with a zero time, so each plotted packet draws the trace, the
+// A packet with a zero time, so each plotted read-phase packet draws the trace, the
 // compensated trace and the leak-limit line.
-std::string ReadPhaseFrame(int flowCount) {
+std::string Frame(int flowCount, char status = 'R') {
   sim::PacketFields fields;
-  fields.testStatus = 'R';
+  fields.testStatus = status;
   fields.completionStatus = 'N';
   fields.flowRateCount = flowCount;
   fields.zeroTime = 10;
@@ -44,6 +47,24 @@ class PlottingProgram {
   }
 
   const app::Program& Program() const { return *rig_.program; }
+
+  // A reference for the part whose read phase is longer than any run here, wide enough to hold
+  // every flow sent: each packet is compared with its envelope and none leaves it.
+  void HoldReference() {
+    app::Program& program = *rig_.program;
+    history::SignatureReference::Stored s;
+    s.partNumber = core::NumericValue(program.setup.PartNumber.Text());
+    s.fullScale = core::NumericValue(program.setup.MaximumFlow.Text());
+    s.secondsPerPoint = core::NumericValue(program.graphSetup.SecPerDiv.Text()) / 10 *
+                        program.scaleState.TimeMultiplier;
+    for (history::PhaseEnvelope& phase : s.phases) {
+      const int longest = &phase == &s.phases.back() ? 1 << 21 : 1;  // the read phase
+      phase.lengths = {longest};
+      phase.mean.assign(static_cast<std::size_t>(longest), 0.0);
+      phase.sd.assign(phase.mean.size(), 1e6);
+    }
+    program.LiveSignatureCheck().Held().Hold(history::SignatureReference(std::move(s)));
+  }
   bool PortOpen() const { return rig_.port.PortOpen(); }
 
  private:
@@ -51,13 +72,17 @@ class PlottingProgram {
   support::ProgramRig rig_;
 };
 
-void BM_PacketToChart(benchmark::State& state) {
-  PlottingProgram plotting;
+// A test's read phase on the chart from its start, as long as the benchmark runs.
+void PlotReadPhase(benchmark::State& state, PlottingProgram& plotting, bool envelope) {
   // Three flows: 770 positions are not a multiple of three, so every sweep of the chart draws
   // new pixels rather than over its own trace.
-  const std::string frames[3] = {ReadPhaseFrame(600), ReadPhaseFrame(640), ReadPhaseFrame(620)};
-  for (int i = 0; i < 4; ++i)
-    plotting.Receive(frames[i % 3]);  // past the events skipped at the start
+  const std::string frames[3] = {Frame(600), Frame(640), Frame(620)};
+  // Past the events skipped at the start; the instrument ready, then a test whose read phase
+  // begins after its stabilisation (the chart's scale is set there).
+  for (int i = 0; i < 3; ++i) plotting.Receive(Frame(490, 'Y'));
+  if (envelope) plotting.HoldReference();
+  for (int i = 0; i < 2; ++i) plotting.Receive(Frame(490, 'S'));
+  for (int i = 0; i < 4; ++i) plotting.Receive(frames[i % 3]);
   std::int16_t countBefore = plotting.Program().chartMemory.ChartCount;
   std::size_t n = 0;
   for (auto _ : state) plotting.Receive(frames[n++ % 3]);
@@ -72,7 +97,24 @@ void BM_PacketToChart(benchmark::State& state) {
   state.counters["x_line_rate"] = benchmark::Counter(
       static_cast<double>(state.iterations()) / kLinePacketsPerSecond, benchmark::Counter::kIsRate);
 }
+
+void BM_PacketToChart(benchmark::State& state) {
+  PlottingProgram plotting;
+  PlotReadPhase(state, plotting, false);
+}
 BENCHMARK(BM_PacketToChart);
+
+// The same with the part's signature envelope: each packet's flow checked against it.
+void BM_PacketToChartWithEnvelope(benchmark::State& state) {
+  PlottingProgram plotting;
+  PlotReadPhase(state, plotting, true);
+  const app::Program& program = plotting.Program();
+  if (program.mainForm.Envelope.Bands().empty() ||
+      program.mainForm.ResultReason.Text().find("Within signature so far") == std::string::npos) {
+    state.SkipWithError(("the envelope was not checked: " + program.mainForm.ResultReason.Text()).c_str());
+  }
+}
+BENCHMARK(BM_PacketToChartWithEnvelope);
 
 }  // namespace
 

@@ -38,7 +38,7 @@ void LiveSignature::ReadIndex() {
   indexed_.Refresh(history_.Worker());
 }
 
-void LiveSignature::Packet(const std::string& status, double partNumber) {
+void LiveSignature::Packet(const std::string& status, const std::function<double()>& partNumber) {
   const bool running = check_.Running();
   Show(check_.Packet(status, partNumber));
   if (!indexRead_ || (running && !check_.Running())) ReadIndex();

@@ -32,7 +32,7 @@ class LiveSignature : private history::SignatureReferences {
   std::string HoldFile(const core::FileSystem& files, const std::string& path);
 
   // Each packet, before it is plotted.
-  void Packet(const std::string& status, double partNumber);
+  void Packet(const std::string& status, const std::function<double()>& partNumber);
   // A point live plotting kept in the chart memory, with the status it was stored with.
   void Plotted(const std::string& status, const history::LivePoint& point);
 

@@ -113,7 +113,8 @@ Program::~Program() = default;
 
 void Program::CalibrateData() {
   // Before the panel, so a test's last phase is checked before the panel judges the test.
-  liveSignature_.Packet(livePacket.TestStatus, core::NumericValue(setup.PartNumber.Text()));
+  liveSignature_.Packet(livePacket.TestStatus,
+                        [this] { return core::NumericValue(setup.PartNumber.Text()); });
   resultPanel_.Packet(livePacket.TestStatus, livePacket.CompletionStatus);
   flowCalibration_.CalibrateData();
 }

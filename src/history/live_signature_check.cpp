@@ -68,7 +68,8 @@ LiveSignatureCheck::LiveSignatureCheck(const SignatureReferences& references,
                                        std::function<LiveChartScale()> scale)
     : references_(references), scaleOf_(std::move(scale)) {}
 
-bool LiveSignatureCheck::Packet(const std::string& status, double partNumber) {
+bool LiveSignatureCheck::Packet(const std::string& status,
+                                const std::function<double()>& partNumber) {
   if (status == "Y") {
     sawReady_ = true;
     if (!running_) return false;
@@ -76,7 +77,7 @@ bool LiveSignatureCheck::Packet(const std::string& status, double partNumber) {
     return EndPhase();
   }
   if (running_ || !sawReady_ || !PhaseOfStatus(status)) return false;
-  Begin(partNumber);
+  Begin(partNumber());
   return true;
 }
 
@@ -133,10 +134,10 @@ bool LiveSignatureCheck::CheckPoint(std::size_t phase, const LivePoint& point) {
   const auto which = static_cast<SignaturePhase>(phase);
   const PhaseEnvelope& envelope = reference_->Phase(which);
   const auto position = static_cast<std::size_t>(position_);
-  const std::string name = PhaseName(which);
   if (position >= envelope.mean.size()) {
     if (position_ < envelope.Longest() + reference_->LengthMargin(which)) return false;
-    Leave(name + " longer than the reference's " + Seconds(envelope.Longest()));
+    Leave(std::string(PhaseName(which)) + " longer than the reference's " +
+          Seconds(envelope.Longest()));
     return true;
   }
   const double flow = (point.y + static_cast<double>(point.offset) - scale_.flowZeroY) /
@@ -146,7 +147,7 @@ bool LiveSignatureCheck::CheckPoint(std::size_t phase, const LivePoint& point) {
   if (distance <= half) return false;
   // Where the floor widened the envelope, its half-width over k stands for the deviation.
   const double unit = half / reference_->Settings().k;
-  Leave(name + " at " + Seconds(position_) + ", " +
+  Leave(std::string(PhaseName(which)) + " at " + Seconds(position_) + ", " +
         (unit > 0 ? core::FixedText(distance / unit, 1) + " sd"
                   : std::string("where the reference has no spread")));
   return true;

@@ -30,11 +30,11 @@ class LiveSignatureCheck {
  public:
   LiveSignatureCheck(const SignatureReferences& references, std::function<LiveChartScale()> scale);
 
-  // Every packet's test status before it is plotted, with the part number of the set-up: a
-  // test begins at its first phase after a ready packet and ends at the next ready packet. A
-  // test already under way when the check first sees it is not checked. True when what is
-  // shown changed.
-  bool Packet(const std::string& status, double partNumber);
+  // Every packet's test status before it is plotted: a test begins at its first phase after a
+  // ready packet, of the part the set-up names then, and ends at the next ready packet. A test
+  // already under way when the check first sees it is not checked. True when what is shown
+  // changed.
+  bool Packet(const std::string& status, const std::function<double()>& partNumber);
   // A point stored on the chart with the status it was stored with. True when what is shown
   // changed.
   bool Point(const std::string& status, const LivePoint& point);

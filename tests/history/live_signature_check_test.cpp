@@ -33,13 +33,17 @@ history::SignatureReference Reference(double fullScale = 10) {
 
 std::int16_t CountOf(double flow) { return static_cast<std::int16_t>(490 + kCountsPerFlow * flow); }
 
+bool Packet(history::LiveSignatureCheck& check, const std::string& status, double part) {
+  return check.Packet(status, [part] { return part; });
+}
+
 class LiveSignatureCheckTest : public ::testing::Test {
  protected:
   LiveSignatureCheckTest() { references.Hold(Reference()); }
 
   // A packet of `status` stored at the next position with `flow`.
   bool Point(const std::string& status, double flow, std::int32_t offset = 0) {
-    check.Packet(status, part);
+    Packet(check, status, part);
     LivePoint point{x, static_cast<std::int16_t>(CountOf(flow) - offset), offset,
                     static_cast<std::int16_t>(x + 1)};
     ++x;
@@ -50,7 +54,7 @@ class LiveSignatureCheckTest : public ::testing::Test {
   }
   // A whole good test up to its read phase.
   void GoodStart() {
-    check.Packet("Y", part);
+    Packet(check, "Y", part);
     Phase("Z", {0, 0.1, -0.1});
     Phase("F", {1, 2, 3, 4, 5});
     Phase("S", {5, 5});
@@ -82,7 +86,7 @@ TEST_F(LiveSignatureCheckTest, AGoodTestStaysWithinAndEachBegunPhaseGetsItsBand)
 }
 
 TEST_F(LiveSignatureCheckTest, TheFirstPointOutsideIsSaidOnceWithWhereAndHowFar) {
-  check.Packet("Y", part);
+  Packet(check, "Y", part);
   Phase("Z", {0, 0, 0});
   Phase("F", {1, 2});
   // Fill position 2: mean 3, half-width 0.4, spread 0.1; 0.6 away is 6 deviations.
@@ -97,7 +101,7 @@ TEST_F(LiveSignatureCheckTest, TheFirstPointOutsideIsSaidOnceWithWhereAndHowFar)
 }
 
 TEST_F(LiveSignatureCheckTest, TheOffsetSavedWithAPointCountsInItsFlowAndMovesTheBand) {
-  check.Packet("Y", part);
+  Packet(check, "Y", part);
   Point("Z", 0, 10);  // drawn 10 counts lower: the same flow once the offset is added
   Point("Z", 0.19, 10);
   EXPECT_FALSE(check.Outside());
@@ -110,11 +114,11 @@ TEST_F(LiveSignatureCheckTest, APhaseMuchLongerOrShorterThanTheReferencesIsOutsi
   GoodStart();
   Phase("R", std::vector<double>(7, 5));
   EXPECT_FALSE(check.Outside());
-  check.Packet("Y", part);  // the read ends after 7 points; the shortest was 10, margin 2
+  Packet(check, "Y", part);  // the read ends after 7 points; the shortest was 10, margin 2
   EXPECT_EQ(check.Line(), "Outside signature: read ended after 0.7 s, the reference's shortest 1.0 s");
 
   x = 0;
-  check.Packet("Y", part);
+  Packet(check, "Y", part);
   Phase("Z", {0, 0, 0});
   Phase("F", {1, 2, 3, 4, 5, 9, 9});  // past the fill's 5 points there is no envelope
   EXPECT_FALSE(check.Outside()) << "7 points is within the margin of 2";
@@ -123,11 +127,11 @@ TEST_F(LiveSignatureCheckTest, APhaseMuchLongerOrShorterThanTheReferencesIsOutsi
 }
 
 TEST_F(LiveSignatureCheckTest, ANewTestStartsAfresh) {
-  check.Packet("Y", part);
+  Packet(check, "Y", part);
   Phase("Z", {0, 0, 1});
   EXPECT_TRUE(check.Outside());
-  check.Packet("Y", part);
-  EXPECT_TRUE(check.Packet("Z", part));
+  Packet(check, "Y", part);
+  EXPECT_TRUE(Packet(check, "Z", part));
   EXPECT_FALSE(check.Outside());
   EXPECT_TRUE(check.Bands().empty());
   EXPECT_EQ(check.Line(), "Within signature so far");
@@ -141,7 +145,7 @@ TEST_F(LiveSignatureCheckTest, NothingIsCheckedOrDrawnWithoutAReferenceOrAWholeT
 
   part = 12;
   history::LiveSignatureCheck late{references, [this] { return scale; }};
-  late.Packet("F", part);  // plotting began in the middle of a test
+  Packet(late, "F", part);  // plotting began in the middle of a test
   EXPECT_FALSE(late.Point("F", {0, CountOf(9), 0, 1}));
   EXPECT_TRUE(late.Bands().empty());
   EXPECT_EQ(late.Line(), "");
@@ -170,13 +174,13 @@ TEST_F(LiveSignatureCheckTest, AChartThatCannotBeReadAgainstTheReferenceSaysWhy)
     EXPECT_EQ(check.Line(), c.line);
     EXPECT_FALSE(check.Outside());
     EXPECT_TRUE(check.Bands().empty());
-    check.Packet("Y", part);
+    Packet(check, "Y", part);
   }
 }
 
 TEST_F(LiveSignatureCheckTest, BeforeTheFirstReadPhaseSetsTheScaleOnlyTheReadIsChecked) {
   scale.set = false;
-  check.Packet("Y", part);
+  Packet(check, "Y", part);
   Phase("Z", {3, 3, 3});
   EXPECT_EQ(check.Line(), "Signature checked from the read phase on: the chart's scale is set there");
   Phase("F", {1, 2, 3, 4, 5});
@@ -190,8 +194,8 @@ TEST_F(LiveSignatureCheckTest, BeforeTheFirstReadPhaseSetsTheScaleOnlyTheReadIsC
 }
 
 TEST_F(LiveSignatureCheckTest, AtARestartTheBandFollowsTheChartBackToTheOrigin) {
-  check.Packet("Y", part);
-  check.Packet("Z", part);
+  Packet(check, "Y", part);
+  Packet(check, "Z", part);
   // Automatic retriggering: the first point is stored where the last test ended, the next
   // ones from position 0.
   check.Point("Z", {305, CountOf(0), 0, 0});
