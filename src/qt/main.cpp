@@ -18,6 +18,13 @@ int main(int argc, char** argv) {
   qtui::QtProgram program(files);
   qtui::TerminationSignals termination([&program] { program.Program().Terminate(); });
   if (!program.Start()) return 0;
+  // A part's signature reference from a file (km4400-signature makes one), standing for the
+  // one the test history keeps: the live envelope on a station without that history.
+  if (QByteArray path = qgetenv("KM4400_SIGNATURE_REFERENCE"); !path.isEmpty()) {
+    std::string problem =
+        program.Program().LiveSignatureCheck().HoldFile(files, path.toStdString());
+    if (!problem.empty()) program.Program().mainForm.Notice.SetText(problem);
+  }
   if (startPlotting) {
     QTimer::singleShot(0, &application,
                        [&program] { program.Program().mainForm.Stop_Command.Click(); });
