@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "qt/chart_layer.h"
+#include "qt/envelope_underlay.h"
 #include "qt/raster_surface.h"
 
 namespace {
@@ -81,6 +82,44 @@ void BM_LiveSegment(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LiveSegment)->Args({1920, 1080})->Args({3840, 2160});
+
+// A signature envelope across the whole chart in four phases, each 120 to 300 counts wide.
+std::vector<history::EnvelopeBand> FourBands() {
+  std::vector<history::EnvelopeBand> bands(4);
+  for (int x = 0; x < 770; ++x) {
+    history::EnvelopeBand& band = bands[static_cast<std::size_t>(x * 4 / 770)];
+    band.top = 1775;
+    band.bottom = 233;
+    auto mean = static_cast<float>(490 + 600 * std::exp(-x / 80.0));
+    auto half = static_cast<float>(60 + 90 * std::exp(-x / 200.0));
+    band.points.push_back({static_cast<float>(x), mean - half, mean + half});
+  }
+  return bands;
+}
+
+// The large chart shown whole with the envelope under its eight tests: the bands placed at
+// the chart's size (as a phase begins, or the window is resized) and laid under the traces.
+void BM_FullRedrawWithEnvelope(benchmark::State& state) {
+  qtui::RasterSurface chart;
+  DrawEightTests(chart);
+  QSize size = ChartOnScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  qtui::ChartLayer layer;
+  layer.Resize(size, chart.Record(), chart.Image());
+  const std::vector<history::EnvelopeBand> bands = FourBands();
+  QImage shown(size, QImage::Format_RGB32);
+  for (auto _ : state) {
+    qtui::EnvelopeUnderlay underlay;
+    underlay.Place(bands, size);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, underlay.Under(layer.Image(), layer.Image().rect()));
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_FullRedrawWithEnvelope)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -13,19 +13,14 @@ using trend::GridPicture;
 
 constexpr QRgb kRgbMask = 0x00ffffffu;
 
-QRgb Opaque(core::Rgb colour) {
+constexpr QRgb Opaque(core::Rgb colour) {
   return qRgb(core::RedOf(colour), core::GreenOf(colour), core::BlueOf(colour));
 }
 
 // The chart's own background colours: whatever else is there, the chart drew.
-bool IsBackground(QRgb pixel) {
-  static const QRgb kBackground[] = {Opaque(GridPicture::kBackground),
-                                     Opaque(GridPicture::kGridLine), Opaque(GridPicture::kBorder)};
-  for (QRgb colour : kBackground) {
-    if (((pixel ^ colour) & kRgbMask) == 0) return true;
-  }
-  return false;
-}
+constexpr QRgb kWhite = Opaque(GridPicture::kBackground);
+constexpr QRgb kGridLine = Opaque(GridPicture::kGridLine);
+constexpr QRgb kBorder = Opaque(GridPicture::kBorder);
 
 // A band's outline in image pixels: its high edge left to right, its low edge back. Chart
 // values map to grid rows as the chart's surface maps them, top edge on row 0.
@@ -54,8 +49,8 @@ void EnvelopeUnderlay::Place(const std::vector<history::EnvelopeBand>& bands, QS
   coverage_ = QImage();
   bounds_ = QRect();
   if (bands.empty() || pixels.isEmpty()) return;
-  coverage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-  coverage_.fill(Qt::transparent);
+  coverage_ = QImage(pixels, QImage::Format_Grayscale8);
+  coverage_.fill(0);
   QPainter painter(&coverage_);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::white);
@@ -75,12 +70,21 @@ QImage EnvelopeUnderlay::Under(const QImage& chart, const QRect& area) const {
   const QRect touched = area & bounds_;
   if (touched.isEmpty() || coverage_.size() != chart.size()) return chart.copy(area);
   QImage part = chart.copy(area).convertToFormat(QImage::Format_RGB32);
+  const QRgb white = Blend(kWhite), gridLine = Blend(kGridLine), border = Blend(kBorder);
   for (int y = touched.top(); y <= touched.bottom(); ++y) {
-    const auto* covered = reinterpret_cast<const QRgb*>(coverage_.constScanLine(y));
+    const uchar* covered = coverage_.constScanLine(y);
     auto* line = reinterpret_cast<QRgb*>(part.scanLine(y - area.top()));
     for (int x = touched.left(); x <= touched.right(); ++x) {
+      if (covered[x] == 0) continue;
       QRgb& pixel = line[x - area.left()];
-      if (qAlpha(covered[x]) != 0 && IsBackground(pixel)) pixel = Blend(pixel);
+      const QRgb colour = pixel & kRgbMask;
+      if (colour == (kWhite & kRgbMask)) {
+        pixel = white;
+      } else if (colour == (kGridLine & kRgbMask)) {
+        pixel = gridLine;
+      } else if (colour == (kBorder & kRgbMask)) {
+        pixel = border;
+      }
     }
   }
   return part;
