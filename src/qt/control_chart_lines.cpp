@@ -1,8 +1,8 @@
 #include "qt/control_chart_lines.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qtui {
 namespace {
@@ -118,15 +118,28 @@ QPolygonF ColumnCorners(const QPolygonF& places, double pixelRatio) {
 
 MarkerPlaces DistinctMarkers(const QPolygonF& places, const std::vector<bool>& isBeyond,
                              double pixelRatio) {
+  // A byte per device pixel of the places' bounds, a bit per colour: far quicker than a hash
+  // set over tens of thousands of tests. Bounds too large for it (places far off the plot)
+  // keep every marker.
+  constexpr double kMostPixels = 64.0 * 1024 * 1024;
   MarkerPlaces markers;
-  QSet<qint64> taken[2];
+  const QRectF bounds = places.boundingRect();
+  const double left = std::floor(bounds.left() * pixelRatio);
+  const double top = std::floor(bounds.top() * pixelRatio);
+  const double width = std::floor(bounds.right() * pixelRatio) - left + 1;
+  const double height = std::floor(bounds.bottom() * pixelRatio) - top + 1;
+  const bool distinct = width * height <= kMostPixels;
+  std::vector<std::uint8_t> taken(distinct ? static_cast<std::size_t>(width * height) : 0);
   for (qsizetype i = 0; i < places.size(); ++i) {
     const bool beyond = static_cast<std::size_t>(i) < isBeyond.size() && isBeyond[i];
-    const qint64 column = static_cast<qint64>(std::floor(places[i].x() * pixelRatio));
-    const qint64 row = static_cast<qint64>(std::floor(places[i].y() * pixelRatio));
-    const qint64 pixel = (column << 32) ^ (row & 0xffffffff);
-    if (taken[beyond].contains(pixel)) continue;
-    taken[beyond].insert(pixel);
+    if (distinct) {
+      const auto column = static_cast<std::size_t>(std::floor(places[i].x() * pixelRatio) - left);
+      const auto row = static_cast<std::size_t>(std::floor(places[i].y() * pixelRatio) - top);
+      std::uint8_t& pixel = taken[row * static_cast<std::size_t>(width) + column];
+      const std::uint8_t bit = beyond ? 2 : 1;
+      if (pixel & bit) continue;
+      pixel |= bit;
+    }
     (beyond ? markers.beyond : markers.within) << places[i];
   }
   return markers;
