@@ -67,8 +67,10 @@ void PrintedReport::PrintReport() {
 bool PrintedReport::SettleFile(core::PrintOutcome& started) {
   if (core::FileResult folder = file_.MakeFolderOf(started.file); !folder) {
     printer_.AbortDoc();
-    started = {core::PrintOutcome::Kind::Failed, "the folder " + file_.FolderOf(started.file) +
-                                                     " cannot be made (" + folder.message + ")"};
+    started = {core::PrintOutcome::Kind::Failed,
+               "the folder " + file_.FolderOf(started.file) + " cannot be made (" +
+                   folder.message + ")",
+               {}, false};
     return true;
   }
   if (started.replaceAgreed || file_.MayWrite(started.file)) return true;
