@@ -111,7 +111,8 @@ void BM_PacketToChartWithEnvelope(benchmark::State& state) {
   const app::Program& program = plotting.Program();
   if (program.mainForm.Envelope.Bands().empty() ||
       program.mainForm.ResultReason.Text().find("Within signature so far") == std::string::npos) {
-    state.SkipWithError(("the envelope was not checked: " + program.mainForm.ResultReason.Text()).c_str());
+    state.SkipWithError(
+        ("the envelope was not checked: " + program.mainForm.ResultReason.Text()).c_str());
   }
 }
 BENCHMARK(BM_PacketToChartWithEnvelope);

@@ -56,7 +56,8 @@ EnvelopeBand BandOf(const SignatureReference& reference, SignaturePhase phase,
     if (x > 770) break;
     const double half = reference.HalfWidth(phase, p);
     const double mean = envelope.mean[p];
-    band.points.push_back({static_cast<float>(x), static_cast<float>(base + (mean - half) * perFlow),
+    band.points.push_back({static_cast<float>(x),
+                           static_cast<float>(base + (mean - half) * perFlow),
                            static_cast<float>(base + (mean + half) * perFlow)});
   }
   return band;

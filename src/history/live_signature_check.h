@@ -65,7 +65,7 @@ class LiveSignatureCheck {
   bool running_ = false;
   std::shared_ptr<const SignatureReference> reference_;  // null: nothing to check
   std::optional<std::size_t> phase_;
-  int position_ = 0;  // points of the current phase so far
+  int position_ = 0;       // points of the current phase so far
   bool checking_ = false;  // the current phase is held against its envelope
   std::array<bool, kSignaturePhases> ended_{};
   LiveChartScale scale_;  // as the current phase began

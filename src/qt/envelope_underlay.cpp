@@ -36,7 +36,9 @@ QPolygonF Outline(const history::EnvelopeBand& band, double sx, double sy) {
   return outline;
 }
 
-int Mix(int under, int over) { return (under * (255 - EnvelopeUnderlay::kAlpha) + over * EnvelopeUnderlay::kAlpha + 127) / 255; }
+int Mix(int under, int over) {
+  return (under * (255 - EnvelopeUnderlay::kAlpha) + over * EnvelopeUnderlay::kAlpha + 127) / 255;
+}
 
 }  // namespace
 

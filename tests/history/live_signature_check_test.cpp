@@ -115,7 +115,8 @@ TEST_F(LiveSignatureCheckTest, APhaseMuchLongerOrShorterThanTheReferencesIsOutsi
   Phase("R", std::vector<double>(7, 5));
   EXPECT_FALSE(check.Outside());
   Packet(check, "Y", part);  // the read ends after 7 points; the shortest was 10, margin 2
-  EXPECT_EQ(check.Line(), "Outside signature: read ended after 0.7 s, the reference's shortest 1.0 s");
+  EXPECT_EQ(check.Line(),
+            "Outside signature: read ended after 0.7 s, the reference's shortest 1.0 s");
 
   x = 0;
   Packet(check, "Y", part);
@@ -158,11 +159,14 @@ TEST_F(LiveSignatureCheckTest, AChartThatCannotBeReadAgainstTheReferenceSaysWhy)
     const char* line;
   };
   const Case cases[] = {
-      {"another full scale", {490, 1775, 5, 0.1, 1, 1775, 233, true},
+      {"another full scale",
+       {490, 1775, 5, 0.1, 1, 1775, 233, true},
        "Signature not checked: full scale flow 5, the reference's 10"},
-      {"another time scale", {490, 1775, 10, 0.2, 2, 1775, 233, true},
+      {"another time scale",
+       {490, 1775, 10, 0.2, 2, 1775, 233, true},
        "Signature not checked: 0.2 s a point on the chart, 0.1 s in the reference"},
-      {"no span", {490, 490, 10, 0.1, 1, 1775, 233, true},
+      {"no span",
+       {490, 490, 10, 0.1, 1, 1775, 233, true},
        "Signature not checked: the chart's scale gives no flow"},
   };
   for (const Case& c : cases) {
@@ -182,7 +186,8 @@ TEST_F(LiveSignatureCheckTest, BeforeTheFirstReadPhaseSetsTheScaleOnlyTheReadIsC
   scale.set = false;
   Packet(check, "Y", part);
   Phase("Z", {3, 3, 3});
-  EXPECT_EQ(check.Line(), "Signature checked from the read phase on: the chart's scale is set there");
+  EXPECT_EQ(check.Line(),
+            "Signature checked from the read phase on: the chart's scale is set there");
   Phase("F", {1, 2, 3, 4, 5});
   Phase("S", {5, 5});
   scale.set = true;

@@ -37,7 +37,8 @@ QRgb Opaque(core::Rgb colour) {
 }
 
 bool IsBackground(QRgb pixel) {
-  for (core::Rgb colour : {GridPicture::kBackground, GridPicture::kGridLine, GridPicture::kBorder}) {
+  for (core::Rgb colour :
+       {GridPicture::kBackground, GridPicture::kGridLine, GridPicture::kBorder}) {
     if ((pixel & 0xffffffu) == (Opaque(colour) & 0xffffffu)) return true;
   }
   return false;
@@ -60,8 +61,10 @@ Comparison Compare(const QImage& shown, const QImage& own) {
     for (int x = 0; x < own.width(); ++x) {
       const QRgb mine = own.pixel(x, y), seen = shown.pixel(x, y);
       if (IsBackground(mine)) {
-        if (seen == EnvelopeUnderlay::Blend(mine)) ++c.banded;
-        else if (seen != mine) ++c.changed;
+        if (seen == EnvelopeUnderlay::Blend(mine))
+          ++c.banded;
+        else if (seen != mine)
+          ++c.changed;
       } else if (seen != mine) {
         ++c.changed;
       } else if (banded(x, y - 1) || banded(x, y + 1)) {
@@ -102,7 +105,9 @@ class SignatureEnvelopeTest : public ::testing::Test {
   }
   void RunTests(sim::TestCycle& cycle, int tests) {
     int finished = 0;
-    Run(cycle, [&](char previous, char now) { return previous == 'R' && now == 'Y' && ++finished == tests; });
+    Run(cycle, [&](char previous, char now) {
+      return previous == 'R' && now == 'Y' && ++finished == tests;
+    });
   }
   // Into the read phase of the next test, `points` packets deep.
   void RunIntoRead(sim::TestCycle& cycle, int points) {
@@ -169,7 +174,8 @@ TEST_F(SignatureEnvelopeTest, AGoodTestRunsInsideItsPaleBandWithItsColoursAsDraw
   ASSERT_GT(larger.width(), 771);
   int banded = 0;
   for (int y = 0; y < larger.height(); ++y) {
-    for (int x = 0; x < larger.width(); ++x) banded += larger.pixel(x, y) == EnvelopeUnderlay::Blend(qRgb(255, 255, 255));
+    for (int x = 0; x < larger.width(); ++x)
+      banded += larger.pixel(x, y) == EnvelopeUnderlay::Blend(qRgb(255, 255, 255));
   }
   EXPECT_GT(banded, 3000 * larger.width() / 771) << "the band grows with the chart";
 }
@@ -200,7 +206,8 @@ TEST_F(SignatureEnvelopeTest, AReferenceKeptInTheStationsIndexHoldsFromTheNextTe
   RunIntoRead(good_, 5);
   EXPECT_TRUE(program().mainForm.Envelope.Bands().empty()) << "read again once a test ends";
   RunTests(good_, 1);
-  for (int step = 0; step < 100 && program().HasBackgroundWork(); ++step) program().BackgroundStep();
+  for (int step = 0; step < 100 && program().HasBackgroundWork(); ++step)
+    program().BackgroundStep();
   RunIntoRead(good_, 5);
   EXPECT_EQ(program().mainForm.Envelope.Bands().size(), 4u);
   EXPECT_NE(Reason().find("Within signature so far"), std::string::npos) << Reason();

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   }
   try {
     std::vector<history::SignatureCurve> curves;
-    for (int i = 2; i < argc; ++i) curves.push_back(history::CurveOfText(argv[i], ReadAll(argv[i])));
+    for (int i = 2; i < argc; ++i)
+      curves.push_back(history::CurveOfText(argv[i], ReadAll(argv[i])));
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now().time_since_epoch());
     const history::SignatureReference reference =
