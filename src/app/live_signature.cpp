@@ -49,6 +49,11 @@ void LiveSignature::Plotted(const std::string& status, const history::LivePoint&
   Show(check_.Point(status, point));
 }
 
+void LiveSignature::Forget() {
+  check_.Forget();
+  Show(true);
+}
+
 void LiveSignature::Show(bool changed) {
   if (!changed) return;
   if (check_.BandsVersion() != bandsShown_) {

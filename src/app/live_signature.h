@@ -35,6 +35,8 @@ class LiveSignature : private history::SignatureReferences {
   void Packet(const std::string& status, const std::function<double()>& partNumber);
   // A point live plotting kept in the chart memory, with the status it was stored with.
   void Plotted(const std::string& status, const history::LivePoint& point);
+  // Graphing a stored test takes the chart: the envelope goes with what it was drawn under.
+  void Forget();
 
  private:
   std::shared_ptr<const history::SignatureReference> Of(double partNumber) const override;

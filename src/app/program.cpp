@@ -43,7 +43,10 @@ Program::Program(Platform platform)
                chartMemory, storedTestValues, platform.chart, platform.dialogs, platform.files,
                {loadForm.List1, mainForm.PlotFooter, mainForm.NumberSecPerDiv, mainForm.Text3,
                 [this] { trendControls_->Command2_Click(); },
-                [this] { trendControls_->Command4_Click(); },
+                [this] {
+                  liveSignature_.Forget();
+                  trendControls_->Command4_Click();
+                },
                 [this](double fullScaleFlow) { canvas_.WriteFlowLabels(fullScaleFlow, true); },
                 [this](std::int16_t& x, std::int16_t& y, std::int32_t plot) {
                   plotter_->DrawChartSegment(x, y, plot);

@@ -83,8 +83,13 @@ bool LiveSignatureCheck::Packet(const std::string& status,
 }
 
 void LiveSignatureCheck::Begin(double partNumber) {
+  Reset(references_.Of(partNumber));
   running_ = true;
-  reference_ = references_.Of(partNumber);
+  line_ = reference_ ? kWithin : "";
+}
+
+void LiveSignatureCheck::Reset(std::shared_ptr<const SignatureReference> reference) {
+  reference_ = std::move(reference);
   phase_.reset();
   position_ = 0;
   ended_ = {};
@@ -92,7 +97,13 @@ void LiveSignatureCheck::Begin(double partNumber) {
   bands_.clear();
   ++bandsVersion_;
   outside_ = false;
-  line_ = reference_ ? kWithin : "";
+  line_.clear();
+}
+
+void LiveSignatureCheck::Forget() {
+  Reset(nullptr);
+  running_ = false;
+  sawReady_ = false;
 }
 
 bool LiveSignatureCheck::Point(const std::string& status, const LivePoint& point) {

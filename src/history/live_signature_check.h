@@ -38,6 +38,9 @@ class LiveSignatureCheck {
   // A point stored on the chart with the status it was stored with. True when what is shown
   // changed.
   bool Point(const std::string& status, const LivePoint& point);
+  // The chart shows something else now (a stored test graphed): no band, nothing said, and the
+  // next test checked only from its start.
+  void Forget();
 
   // The begun phases' envelopes of the test being checked (or the last one checked).
   const std::vector<EnvelopeBand>& Bands() const { return bands_; }
@@ -52,6 +55,7 @@ class LiveSignatureCheck {
 
  private:
   void Begin(double partNumber);
+  void Reset(std::shared_ptr<const SignatureReference> reference);
   bool BeginPhase(std::size_t phase, const LivePoint& point);
   bool CheckPoint(std::size_t phase, const LivePoint& point);
   bool EndPhase();

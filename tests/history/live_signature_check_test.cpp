@@ -138,6 +138,19 @@ TEST_F(LiveSignatureCheckTest, ANewTestStartsAfresh) {
   EXPECT_EQ(check.Line(), "Within signature so far");
 }
 
+TEST_F(LiveSignatureCheckTest, AfterTheChartIsTakenTheNextTestIsCheckedFromItsStart) {
+  GoodStart();
+  check.Forget();  // a stored test graphed
+  EXPECT_TRUE(check.Bands().empty());
+  EXPECT_EQ(check.Line(), "");
+  Phase("R", {9});  // plotting starts again in the middle of a test
+  EXPECT_TRUE(check.Bands().empty());
+  Packet(check, "Y", part);
+  Point("Z", 0);
+  EXPECT_EQ(check.Bands().size(), 1u);
+  EXPECT_EQ(check.Line(), "Within signature so far");
+}
+
 TEST_F(LiveSignatureCheckTest, NothingIsCheckedOrDrawnWithoutAReferenceOrAWholeTest) {
   part = 13;  // no reference
   GoodStart();
