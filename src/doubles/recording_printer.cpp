@@ -8,7 +8,7 @@ core::PrintOutcome RecordingPrinter::StartDoc(const std::string& documentPath,
   if (cancelNext_) {
     std::string why = *cancelNext_;
     cancelNext_.reset();
-    return {core::PrintOutcome::Kind::Cancelled, why};
+    return {.kind = core::PrintOutcome::Kind::Cancelled, .text = why};
   }
   file_ = !toFile_ ? std::string() : toFile_->empty() ? proposedFile : *toFile_;
   page_.Note("StartDoc \"" + documentPath + "\"");
@@ -21,11 +21,12 @@ core::PrintOutcome RecordingPrinter::EndDoc() {
   if (refuseNext_) {
     std::string why = *refuseNext_;
     refuseNext_.reset();
-    return {core::PrintOutcome::Kind::Failed, why};
+    return {.kind = core::PrintOutcome::Kind::Failed, .text = why};
   }
   ++documents_;
-  if (!file_.empty()) return {core::PrintOutcome::Kind::Printed, "saved as " + file_, file_};
-  return {core::PrintOutcome::Kind::Printed, "sent to the test printer"};
+  if (!file_.empty())
+    return {.kind = core::PrintOutcome::Kind::Printed, .text = "saved as " + file_, .file = file_};
+  return {.kind = core::PrintOutcome::Kind::Printed, .text = "sent to the test printer"};
 }
 
 }  // namespace doubles

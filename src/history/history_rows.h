@@ -33,13 +33,13 @@ enum class HistoryColumn {
 
 // What the filters let through. Times are ms since the epoch, `toMs` exclusive.
 struct HistoryFilter {
-  std::optional<std::int64_t> fromMs;
-  std::optional<std::int64_t> toMs;
-  std::optional<double> partNumber;
-  std::string testSeries;  // compared trimmed and without regard to case
+  std::optional<std::int64_t> fromMs{};
+  std::optional<std::int64_t> toMs{};
+  std::optional<double> partNumber{};
+  std::string testSeries{};  // compared trimmed and without regard to case
   bool aboveLimitOnly = false;
   bool outsideSignatureOnly = false;
-  std::string station;  // compared as the series is; the plant view's only
+  std::string station{};  // compared as the series is; the plant view's only
 };
 
 std::vector<HistoryColumn> Columns(bool withStation);

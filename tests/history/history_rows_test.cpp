@@ -24,17 +24,11 @@ TEST(HistoryRows, FilterTakesEachBoundAndPart) {
     std::vector<std::string> expected;
   } cases[] = {
       {"none", {}, {"a", "b", "c", "d"}},
-      {"from the day's midnight on", {day, std::nullopt, std::nullopt, "", false}, {"a", "b", "d"}},
-      {"to the end is exclusive",
-       {std::nullopt, day + 86400000, std::nullopt, "", false},
-       {"a", "c", "d"}},
-      {"part number leaves damaged rows out",
-       {std::nullopt, std::nullopt, 12.0, "", false},
-       {"a", "b"}},
-      {"series trimmed and any case",
-       {std::nullopt, std::nullopt, std::nullopt, " a1 ", false},
-       {"a", "b", "c", "d"}},
-      {"above the limit only", {std::nullopt, std::nullopt, std::nullopt, "", true}, {"b"}},
+      {"from the day's midnight on", {.fromMs = day}, {"a", "b", "d"}},
+      {"to the end is exclusive", {.toMs = day + 86400000}, {"a", "c", "d"}},
+      {"part number leaves damaged rows out", {.partNumber = 12.0}, {"a", "b"}},
+      {"series trimmed and any case", {.testSeries = " a1 "}, {"a", "b", "c", "d"}},
+      {"above the limit only", {.aboveLimitOnly = true}, {"b"}},
   };
   for (const Case& c : cases) {
     std::vector<const TestIndexRow*> shown;
@@ -106,14 +100,17 @@ TEST(HistoryCsv, KeepsFullPrecisionAndSaysWhereEachTestTimeCameFrom) {
   EXPECT_EQ(HistoryCsv(rows, {HistoryColumn::File, HistoryColumn::Tested, HistoryColumn::PartNumber,
                               HistoryColumn::LeakLimit, HistoryColumn::ReadHighest}),
             "File,Tested,Tested From,Part #,Leak Limit,Read Highest\r\n"
-            "1208A1.1," + TestedText(0) + ",header,12.5,0.0125,0.0156\r\n"
-            "1208A1.2," + TestedText(0) + ",file date,12,5,0.3333333333333333\r\n");
+            "1208A1.1," +
+                TestedText(0) +
+                ",header,12.5,0.0125,0.0156\r\n"
+                "1208A1.2," +
+                TestedText(0) + ",file date,12,5,0.3333333333333333\r\n");
 }
 
 TEST(HistoryRows, PartNumberFilterTakesOnlyNumbers) {
   const std::vector<std::pair<const char*, std::optional<double>>> cases = {
-      {"12", 12.0}, {" 12.5 ", 12.5}, {"-3", -3.0}, {"12a", std::nullopt},
-      {"abc", std::nullopt}, {"1,5", std::nullopt}};
+      {"12", 12.0},          {" 12.5 ", 12.5},      {"-3", -3.0},
+      {"12a", std::nullopt}, {"abc", std::nullopt}, {"1,5", std::nullopt}};
   for (const auto& [text, part] : cases) EXPECT_EQ(PartNumberOf(text), part) << text;
 }
 

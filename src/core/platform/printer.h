@@ -10,8 +10,8 @@ namespace core {
 struct PrintOutcome {
   enum class Kind { Printed, Cancelled, Failed };
   Kind kind = Kind::Printed;
-  std::string text;  // where the page went ("saved as ..."), else why nothing was printed
-  std::string file;  // the file the page goes to; empty when it goes to a printer
+  std::string text{};  // where the page went ("saved as ..."), else why nothing was printed
+  std::string file{};  // the file the page goes to; empty when it goes to a printer
   // The operator already agreed, in the print dialog, to replace the file that is there.
   bool replaceAgreed = false;
   explicit operator bool() const { return kind == Kind::Printed; }
