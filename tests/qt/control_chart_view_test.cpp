@@ -172,6 +172,13 @@ std::vector<PdfWord> PdfWords(const QString& path) {
   return words;
 }
 
+// The page's words as one line of text, in the order a reader finds them.
+QString TextOf(const std::vector<PdfWord>& words) {
+  QString text;
+  for (const PdfWord& word : words) text += (text.isEmpty() ? "" : " ") + word.text;
+  return text;
+}
+
 // The PDF's first page as it shows, one pixel a point (pdftoppm).
 QImage PdfPage(const QString& path) {
   QString stem = path + "-page";
@@ -202,8 +209,7 @@ TEST_F(ControlChartViewTest, APictureCarriesItsHeadingFiltersAndWholeLegend) {
   ASSERT_EQ(model_.PictureRenderer()(pdf.toStdString(), "pdf"), "");
   std::vector<PdfWord> words = PdfWords(pdf);
   if (words.empty()) GTEST_SKIP() << "pdftotext is not installed";
-  QString text;
-  for (const PdfWord& word : words) text += (text.isEmpty() ? "" : " ") + word.text;
+  QString text = TextOf(words);
   for (const char* heading : {"Part #12: 10 tests, read-phase highest flow",
                               "Filters: tested 2003-12-01 to 2003-12-31, series A1"}) {
     EXPECT_TRUE(text.contains(heading)) << heading << " in " << text.toStdString();
@@ -320,8 +326,7 @@ TEST_F(ControlChartViewTest, APictureCarriesCpkRunRulesYieldAndTheMovingRangeCha
   ASSERT_EQ(model_.PictureRenderer()(pdf.toStdString(), "pdf"), "");
   std::vector<PdfWord> words = PdfWords(pdf);
   if (words.empty()) GTEST_SKIP() << "pdftotext is not installed";
-  QString text;
-  for (const PdfWord& word : words) text += (text.isEmpty() ? "" : " ") + word.text;
+  QString text = TextOf(words);
   // (3.5 - 4.2) / (3 x 15/9 / 1.128): the tests lie above their leak limit on average.
   for (const char* said :
        {"Cpk -0.16 (10 tests)", "Run rules: one point beyond 3 sigma (1 point); eight in a row",
