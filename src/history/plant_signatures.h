@@ -21,6 +21,9 @@ class PlantSignatures {
   virtual std::string Remove(double partNumber) = 0;
   // The newest reference of each part, whichever station made it; why not, or empty.
   virtual std::string Newest(std::vector<KeptReference>& newest) = 0;
+  // Whether the last call failed only because the server could not be reached: the station's
+  // plant status already says so, and the call is made again at the next opening.
+  virtual bool Unreached() const = 0;
 };
 
 using PlantSignaturesMaker = std::function<std::unique_ptr<PlantSignatures>()>;

@@ -179,7 +179,10 @@ void SignatureActions::FetchShared() {
   history_.Worker().Post(
       HistoryWorker::Lane::Plant, [this, make](HistoryWorkspace& w) -> HistoryWorker::Outcome {
         std::vector<KeptReference> newest;
-        std::string error = make()->Newest(newest);
+        std::unique_ptr<PlantSignatures> plant = make();
+        std::string error = plant->Newest(newest);
+        // A server away is already said by the plant's status; this is tried again next time.
+        const bool quiet = plant->Unreached();
         TestIndex* index = w.Index();
         std::vector<double> taken;
         for (const KeptReference& shared : newest) {
@@ -190,8 +193,8 @@ void SignatureActions::FetchShared() {
           if (IndexResult kept = index->KeepReference(shared); !kept) error = kept.message;
           if (error.empty()) taken.push_back(shared.partNumber);
         }
-        return {[this, taken, error] {
-          if (!error.empty()) {
+        return {[this, taken, error, quiet] {
+          if (!error.empty() && !quiet) {
             hooks_.note("The plant's signature references could not be taken: " + error + ".");
           }
           for (double part : taken) Recheck(part);

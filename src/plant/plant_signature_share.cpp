@@ -7,8 +7,8 @@
 namespace plant {
 
 std::string PlantSignatureShare::Connect() {
-  if (!server_.Connect())
-    return "the plant database cannot be reached: " + server_.Failure().reason;
+  unreached_ = !server_.Connect();
+  if (unreached_) return "the plant database cannot be reached: " + server_.Failure().reason;
   // A plant database made before the stations shared references has no table for them.
   QSqlQuery q(server_.Database());
   if (!q.exec(QStringLiteral("SELECT to_regclass('plant_signatures') IS NOT NULL")) || !q.next()) {

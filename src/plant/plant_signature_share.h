@@ -19,6 +19,7 @@ class PlantSignatureShare : public history::PlantSignatures {
   std::string Send(const history::KeptReference& reference) override;
   std::string Remove(double partNumber) override;
   std::string Newest(std::vector<history::KeptReference>& newest) override;
+  bool Unreached() const override { return unreached_; }
 
  private:
   // Connects, and finds the table there; why not, or empty.
@@ -27,6 +28,7 @@ class PlantSignatureShare : public history::PlantSignatures {
   std::string Run(QSqlQuery& query);
 
   PlantServer server_;
+  bool unreached_ = false;
 };
 
 }  // namespace plant
