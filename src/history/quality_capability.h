@@ -6,7 +6,7 @@
 
 namespace history {
 
-// The capability of a part against its leak limit, a one-sided upper specification:
+// The capability of a part against its leak limit, taken as a one-sided upper limit:
 // Cpk = (leak limit - mean) / (3 sigma), sigma from the average moving range (MR-bar / 1.128),
 // the same short-term sigma as the control limits.
 struct Capability {
